@@ -1,0 +1,1 @@
+// Headless fakes of the platform layer for tests.

@@ -1,0 +1,3 @@
+#include "platform/main_loop.h"
+
+int main() { return MainLoopRun(); }

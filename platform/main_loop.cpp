@@ -1,0 +1,3 @@
+#include "platform/main_loop.h"
+
+int MainLoopRun() { return 0; }  // placeholder until the state loop lands
