@@ -1,3 +1,134 @@
+// The main state loop: start-up, title, new game, game frames, shutdown.
 #include "platform/main_loop.h"
 
-int MainLoopRun() { return 0; }  // placeholder until the state loop lands
+#include <cstring>
+#include <ctime>
+
+#include "dialogs/dialogs.h"
+#include "game/game.h"
+#include "game/score.h"
+#include "online/online.h"
+#include "platform/input.h"
+#include "platform/os.h"
+#include "platform/rand.h"
+#include "platform/timing.h"
+#include "platform/window.h"
+#include "resources/archive.h"
+#include "resources/records.h"
+#include "resources/savefile.h"
+#include "resources/settings.h"
+#include "resources/sound.h"
+#include "resources/textures.h"
+#include "title/title.h"
+
+int gState = kStateStartUp;
+
+// The calendar time in seconds, the seed of every run.
+static uint32_t CalendarSeed() { return (uint32_t)time(nullptr); }
+
+bool StartUpGameInit() {
+  memset(&gOnlineLabelRect, 0, sizeof gOnlineLabelRect);
+  memset(gPracticeButtons, 0, sizeof gPracticeButtons);
+  memset(gTutorialGroups, 0, sizeof gTutorialGroups);
+  NetworkReset();
+  gGameplayTabWidgets[0] = nullptr;
+  gGameplayTabWidgets[1] = nullptr;
+
+  memset(&gInputEvent, 0, sizeof gInputEvent);
+  memset(&gFrameClock, 0, sizeof gFrameClock);
+  SeedRand(CalendarSeed());
+  ScoresLoad();
+
+  gGlobalScoresFetchTime = 0;
+  if (gSettings.autoUpdateScores) {
+    gGlobalScoresFetchTime = TimeRead();
+    NetworkGetAllScores();
+  }
+
+  memset(&gTitleState, 0, sizeof gTitleState);
+  gAlert = 0;
+  gSoundError = 0;
+  gSoundDisabled = 0;
+  gSettingsReadOnly = 0;
+  gTitleState.statusCountdown = 400;
+
+  gStatistics[0].starts += 1;
+  SettingsSave();
+  return true;
+}
+
+bool StartUp() {
+  ArchiveOpen(kArchivePath);  // a missing archive shows up as a data error later
+  SeedRand(CalendarSeed());
+  SettingsLoad();
+  memset(&gScore, 0, sizeof gScore);
+  if (!WindowOpen()) {
+    gState = kStateShutDown;
+    return false;
+  }
+  if (!InitStuff()) {
+    gState = kStateShutDown;
+    return false;
+  }
+  if (!StartUpGameInit()) {
+    gState = kStateShutDown;
+    return false;
+  }
+  return true;
+}
+
+bool ShutDown() {
+  SettingsSave();  // ends with UnlockSave
+  WindowClose();
+  SoundShutdown();
+  return true;
+}
+
+bool MainLoopPass() {
+  switch (gState) {
+    case kStateStartUp:
+      if (StartUp() && ResourcesLoad(1) && SoundsLoadAll()) gState = kStateTitleEntry;
+      break;
+    case kStateTitleEntry:
+    case kStateTitleFrame: {
+      if (gState == kStateTitleEntry) {
+        TitleEnter();
+        gState = kStateTitleFrame;
+      }
+      int r = TitleFrame();
+      if (r == 0) gState = kStateShutDown;
+      else if (r == 2) gState = kStateTitleEntry;
+      else if (r == 3) gState = kStateNewGame;
+      break;
+    }
+    case kStateNewGame:
+    case kStateGameFrame:
+      if (gState == kStateNewGame) {
+        NewGame();
+        gState = kStateGameFrame;
+      }
+      if (!GameFrame()) gState = kStateTitleEntry;
+      break;
+    case kStateShutDown:
+      ShutDown();
+      ArchiveCloseAtExit();
+      return false;
+    default:
+      break;
+  }
+  if (gWindowDeactivated) SleepMs(50);
+  return true;
+}
+
+int MainLoopRun() {
+  while (MainLoopPass()) {
+  }
+  return 0;  // a normal quit
+}
+
+// Only web addresses are handed to the browser opener.
+void WebPageOpen(const char* address) {
+  if (address == nullptr) return;
+  if (strncmp(address, "http://", 7) != 0 && strncmp(address, "https://", 8) != 0) return;
+  OsUrlOpen(address);
+}

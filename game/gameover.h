@@ -1,0 +1,27 @@
+// The end of a game: the statistics and cumulative totals, the local top
+// lists and records, the check against the global lists, the record notices
+// raised during play and the best online place per difficulty.
+//
+// All of these run on the main thread. The online client hands its finished
+// replies to the main thread, which then calls GameOverVerifyGlobal and
+// GlobalRankBestSet; they are never called from the client's callback.
+#pragma once
+
+struct tDialog;
+
+// Closes the books of the finished game; the name-entry dialog it opened, or
+// null. Called once per game when the game-over delay has run out.
+tDialog* GameOver();
+
+// True when the game makes a global list place or beats a global record.
+// cached: compare with the cached global lists; otherwise take the place the
+// server gave the submitted game (gGameOverResult.positionNet).
+bool GameOverVerifyGlobal(bool cached);
+
+// Raises record notice i (0 largest loop, 1 segments, 2 loops, 3 combo,
+// 4 loop score, 5 score) in a regular game.
+void RecordBeatenMark(int i);
+
+// Keeps the best online place of the difficulty; a place of 10 or better
+// unlocks the Fall minigame.
+void GlobalRankBestSet(int difficulty, int place);

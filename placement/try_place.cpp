@@ -1,0 +1,155 @@
+// The placement test: a segment (or one piece) written onto a copy of the
+// field's kinds in the scratch layer tSkyCell.inLoop, where the measures of
+// the search walk it. The sky's pieces are only read.
+#include "placement/search.h"
+
+#include "sky/segment.h"
+#include "sky/sky.h"
+
+// One beam of an expander: the side it shoots to, what it fills the empty
+// cells with, and the path kinds that block it (do not open back toward the
+// expander).
+struct tExpanderBeam {
+  int dir;
+  int fill;
+  int blocking[3];
+};
+
+// In the order the beams are shot.
+static const tExpanderBeam kBeams[4] = {
+    {kDirRight, kKindHorizontal, {2, 4, 5}},
+    {kDirLeft, kKindHorizontal, {2, 3, 6}},
+    {kDirDown, kKindVertical, {1, 3, 4}},
+    {kDirUp, kKindVertical, {1, 5, 6}},
+};
+
+static void OutAdd(int *out, int n) {
+  if (out) *out += n;
+}
+
+static void ScratchCopy(uint8_t writeGhost) {
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++) {
+      gSky[x][y].inLoop = gSky[x][y].kind;
+      if (writeGhost) gSky[x][y].ghost = 0;
+    }
+}
+
+static void ScratchWrite(int x, int y, int value, uint8_t writeGhost) {
+  gSky[x][y].inLoop = value;
+  if (writeGhost) gSky[x][y].ghost = value;
+}
+
+// Whether the expander with centre code runs the beam toward dir.
+static bool BeamRuns(int id, int centre, int dir) {
+  if (id == kSegCrossingExpander) return true;
+  switch (dir) {
+    case kDirRight:
+      return centre == kCodeExpanderHorizontal || centre == kCodeExpanderCurve4 || centre == kCodeExpanderCurve5;
+    case kDirLeft:
+      return centre == kCodeExpanderHorizontal || centre == kCodeExpanderCurve3 || centre == kCodeExpanderCurve6;
+    case kDirDown:
+      return centre == kCodeExpanderVertical || centre == kCodeExpanderCurve3 || centre == kCodeExpanderCurve4;
+    case kDirUp:
+      return centre == kCodeExpanderVertical || centre == kCodeExpanderCurve5 || centre == kCodeExpanderCurve6;
+  }
+  return false;
+}
+
+// The kind an expander's centre lands as.
+static int ExpanderCentreKind(int id, int centre) {
+  if (id == kSegCrossingExpander) return kKindCrossing;
+  switch (centre) {
+    case kCodeExpanderHorizontal: return kKindHorizontal;
+    case kCodeExpanderVertical: return kKindVertical;
+    case kCodeExpanderCurve3: return kKindCurveBottomLeft;
+    case kCodeExpanderCurve4: return kKindCurveBottomRight;
+    case kCodeExpanderCurve5: return kKindCurveTopRight;
+    case kCodeExpanderCurve6: return kKindCurveTopLeft;
+  }
+  return kKindEmpty;
+}
+
+// Whether (x, y) is the last field cell toward dir.
+static bool LastCellToward(int x, int y, int dir) {
+  switch (dir) {
+    case kDirRight: return x == kFieldMaxX;
+    case kDirLeft: return x == kFieldMinX;
+    case kDirDown: return y == kFieldMaxY;
+    case kDirUp: return y == kFieldMinY;
+  }
+  return false;
+}
+
+// Whether the centre lies in one of the two outermost lines toward dir.
+static bool CentreNearEdge(int cx, int cy, int dir) {
+  switch (dir) {
+    case kDirRight: return cx >= kFieldMaxX - 1;
+    case kDirLeft: return cx <= kFieldMinX + 1;
+    case kDirDown: return cy >= kFieldMaxY - 1;
+    case kDirUp: return cy <= kFieldMinY + 1;
+  }
+  return false;
+}
+
+static void BeamShoot(const tExpanderBeam &beam, int cx, int cy, uint8_t writeGhost, int *count,
+                      int *walls, int *clouds, int *blocks) {
+  if (CentreNearEdge(cx, cy, beam.dir)) OutAdd(walls, 1);
+  for (int x = cx + kDirDx[beam.dir], y = cy + kDirDy[beam.dir]; SkyCellInField(x, y);
+       x += kDirDx[beam.dir], y += kDirDy[beam.dir]) {
+    const int kind = gSky[x][y].kind;
+    if (kind != kKindEmpty) {
+      if (kind == kKindCloud) OutAdd(clouds, 1);
+      for (int b : beam.blocking)
+        if (kind == b) OutAdd(blocks, 1);
+      return;
+    }
+    ScratchWrite(x, y, beam.fill, writeGhost);
+    OutAdd(count, 1);
+    if (LastCellToward(x, y, beam.dir)) OutAdd(walls, 1);
+  }
+}
+
+static uint8_t ExpanderTryPlace(int id, int x, int y, uint8_t writeGhost, int *count, int *walls,
+                                int *clouds, int *blocks) {
+  if (walls) *walls = 0;
+  if (clouds) *clouds = 0;
+  if (blocks) *blocks = 0;
+  const int cx = x + 1, cy = y + 1;
+  if (x > 14 || y > 7 || !SkyCellInField(cx, cy) || gSky[cx][cy].kind != kKindEmpty) return 0;
+  if (count) *count = 1;
+  const int centre = gSegmentShapes[id][1][1];
+  for (const tExpanderBeam &beam : kBeams)
+    if (BeamRuns(id, centre, beam.dir)) BeamShoot(beam, cx, cy, writeGhost, count, walls, clouds, blocks);
+  ScratchWrite(cx, cy, ExpanderCentreKind(id, centre), writeGhost);
+  return 1;
+}
+
+uint8_t SkySegmentTryPlace(int id, int x, int y, uint8_t single, int *count, uint8_t writeGhost,
+                           int *walls, int *clouds, int *blocks) {
+  if (count) *count = 0;
+  ScratchCopy(writeGhost);
+  if (single) {
+    if (!SkyCellInField(x, y) || gSky[x][y].inLoop != kKindEmpty) return 0;
+    gSky[x][y].inLoop = id;
+    return 1;
+  }
+  if (id < 0 || id >= kSegmentCount) return 0;
+  if (id == kSegStraightExpander || id == kSegCrossingExpander || id == kSegCurveExpander)
+    return ExpanderTryPlace(id, x, y, writeGhost, count, walls, clouds, blocks);
+  for (int i = 0; i < 9; i++) {
+    const int t = gSegmentShapes[id][i / 3][i % 3];
+    if (t == kCodeNone) continue;
+    const int tx = x + i % 3, ty = y + i / 3;
+    if (!SkyCellInField(tx, ty)) return 0;
+    const int kind = gSky[tx][ty].kind;
+    if (t == kCodeDroplet) {
+      if (kind > kKindCrossing) return 0;
+      ScratchWrite(tx, ty, kKindCloud, writeGhost);
+    } else {
+      if (kind != kKindEmpty) return 0;
+      ScratchWrite(tx, ty, t, writeGhost);
+    }
+  }
+  return 1;
+}

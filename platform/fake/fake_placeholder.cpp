@@ -1,1 +1,0 @@
-// Headless fakes of the platform layer for tests.

@@ -1,1 +1,0 @@
-// SDL2 back end of the platform layer.

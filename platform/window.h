@@ -1,0 +1,60 @@
+// The one window with its 800 x 600 OpenGL drawing area, windowed or full
+// screen, and the handling of its messages (moves, minimise, focus, close).
+#pragma once
+#include <cstdint>
+
+struct tGlobalSettings;
+struct tOsMessage;
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+constexpr int kScreenBits = 32;
+constexpr const char* kProductTitle = "Velmora";
+
+// The arguments of the last GLWindowCreate.
+struct tWindowSpec {
+  const char* title;
+  int width;
+  int height;
+  int bits;
+  uint8_t fullScreen;
+};
+
+// What the context's pixel format turned out to be, read back after creation.
+struct tPixelFormat {
+  int redBits;
+  int greenBits;
+  int blueBits;
+  int alphaBits;
+  int depthBits;
+  int doubleBuffer;
+};
+
+// Lifetime: the whole run.
+extern uint8_t gWindowInited;     // a window and context exist
+extern uint8_t gFullScreen;       // the display is in full-screen mode now
+extern int gMonitorNumber;        // 0 the primary display, n the n-th other display
+extern tWindowSpec gWindowSpec;
+extern uint8_t gWindowDeactivated;  // minimised or hidden; the loop sleeps 50 ms a pass
+extern uint8_t gWindowActive;       // activation state from the last activation message
+// gAutoWindowed (full screen dropped by the program itself) lives in game/score.h.
+
+bool WindowOpen();
+void WindowClose();
+bool GLWindowCreate(const char* title, int width, int height, uint8_t fullScreen, int bits);
+bool GLWindowRecreate(int width, int height, uint8_t fullScreen, int bits);
+void GLWindowDestroy();
+void ScreenModeToggle();
+void MonitorNext();
+void WindowedForBrowser();
+void WindowPosStore(tGlobalSettings* settings, int x, int y);
+void ScreenSwap();
+void ScreenFlushSwap();
+// The pixel-format test: double-buffered RGBA, at least 8 bits a colour channel.
+bool PixelFormatSuitable(const tPixelFormat* format);
+
+// The window procedure: handles one window message.
+void WindowProc(const tOsMessage* msg);
+// Auto-pause of a running game (minimise, deactivation) and its resume.
+void AutoPause(bool fromActivation);
+void AutoPauseResume();

@@ -1,0 +1,104 @@
+// The window procedure: the windowed position, redraws while the window is
+// dragged, the automatic pause on minimise or focus loss, full screen given
+// up while the program is left, and the accelerator commands.
+#include "game/score.h"
+#include "platform/fatal.h"
+#include "platform/input.h"
+#include "platform/main_loop.h"
+#include "platform/os.h"
+#include "platform/timing.h"
+#include "platform/window.h"
+#include "game/pending.h"  // GameSceneDraw, until the game screen has its header
+#include "resources/records.h"
+#include "resources/settings.h"
+#include "resources/sound.h"
+#include "resources/version.h"
+#include "sky/scatter.h"
+#include "sky/sky.h"
+#include "title/title.h"
+
+uint8_t gWindowDeactivated;
+uint8_t gWindowActive;
+
+// Minimised windows report this position.
+constexpr int kMinimisedPosition = -32000;
+
+void AutoPause(bool fromActivation) {
+  gScore.pauseAngle = 0;
+  gScore.pauseTimer = 0;
+  PausePatternGenerate(0);
+  gScore.paused = 1;
+  gScore.autoPause = 1;
+  gScore.pauseStartTime = TimeRead();
+  if (fromActivation && gFullScreen && !gAutoWindowed && !gMessageBoxOpen && gWindowInited) {
+    gAutoWindowed = 1;
+    ScreenModeToggle();
+  }
+  if (gSettings.pauseMusic) MusicPause();
+  if (gState == kStateGameFrame) SamplePlay(20, 8, 0.8);
+}
+
+void AutoPauseResume() {
+  gScore.paused = 0;
+  gScore.autoPause = 0;
+  if (gAutoWindowed && !gFullScreen && gWindowInited) {
+    gAutoWindowed = 0;
+    ScreenModeToggle();
+  }
+  gPausedTimeTotal += TimeRead() - gScore.pauseStartTime;
+  if (gSettings.pauseMusic) MusicContinue();
+}
+
+static bool GameRunning() { return gScore.paused == 0 && gScore.gameOver == 0; }
+
+static void RedrawWhileMoved() {
+  if (!gWindowInited) return;
+  if (gState == kStateTitleFrame) {
+    TitleScreenDraw();
+  } else if (gState == kStateGameFrame) {
+    bool tesaEmpty = gSettings.gameType == 2 && SkyHasEmptyCell();
+    GameSceneDraw(tesaEmpty);
+  }
+}
+
+static uint8_t gPaintInSwap;  // re-entry guard of the repaint under a fatal box
+
+void WindowProc(const tOsMessage* msg) {
+  switch (msg->kind) {
+    case kMsgMove:
+      if (!gFullScreen && (int16_t)msg->x > kMinimisedPosition &&
+          (int16_t)msg->y > kMinimisedPosition) {
+        WindowPosStore(&gSettings, msg->x, msg->y);
+        RedrawWhileMoved();
+      }
+      break;
+    case kMsgSize:
+      gWindowDeactivated = (msg->sizeKind == kSizeMinimised || msg->sizeKind == kSizeHidden);
+      if (gWindowDeactivated && GameRunning()) AutoPause(false);
+      break;
+    case kMsgActivate:
+      gWindowActive = msg->active ? 1 : 0;
+      if (!msg->active && GameRunning()) {
+        AutoPause(true);
+      } else if (msg->active && gScore.paused && gScore.autoPause && !msg->minimised) {
+        AutoPauseResume();
+      }
+      break;
+    case kMsgPaint:
+      if (gMessageBoxOpen && !gPaintInSwap) {
+        gPaintInSwap = 1;
+        ScreenSwap();
+        gPaintInSwap = 0;
+      }
+      break;
+    case kMsgClose:
+      OsQuitPost();
+      break;
+    case kMsgCommand:
+      if (msg->command == kCommandScreenMode) ScreenModeToggle();
+      else if (msg->command == kCommandVersionBox) VersionInfoShow();
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,155 @@
+#include "sky/sky.h"
+
+#include <cstring>
+
+#include "game/score.h"
+#include "resources/settings.h"
+
+// Lifetime: the whole run.
+tSkyCell gSky[kSkyColumns][kSkyRows];
+
+const int kDirDx[5] = {0, 0, 0, -1, 1};
+const int kDirDy[5] = {0, -1, 1, 0, 0};
+const int kDirOpposite[6] = {0, 2, 1, 4, 3, 0};
+
+const int kPieceExits[kKindCount][5] = {
+    // none, up,       down,      left,      right
+    {0, 0, 0, 0, 0},                                 // 0 empty
+    {0, 0, 0, kDirLeft, kDirRight},                  // 1 horizontal
+    {0, kDirUp, kDirDown, 0, 0},                     // 2 vertical
+    {0, kDirLeft, 0, 0, kDirDown},                   // 3 bottom-left
+    {0, kDirRight, 0, kDirDown, 0},                  // 4 bottom-right
+    {0, 0, kDirRight, kDirUp, 0},                    // 5 top-right
+    {0, 0, kDirLeft, 0, kDirUp},                     // 6 top-left
+    {0, kDirUp, kDirDown, kDirLeft, kDirRight},      // 7 crossing
+    {0, 0, 0, 0, 0},                                 // 8 cloud
+    {0, 0, 0, 0, 0},                                 // 9 gold
+};
+
+const int kKindMirrorX[kKindCount] = {0, 1, 2, 4, 3, 6, 5, 7, 0, 0};
+const int kKindMirrorY[kKindCount] = {0, 1, 2, 6, 5, 4, 3, 7, 0, 0};
+const int kKindTurnCw[kKindCount] = {0, 2, 1, 6, 3, 4, 5, 7, 0, 0};
+const int kKindTurnCcw[kKindCount] = {0, 2, 1, 4, 5, 6, 3, 7, 0, 0};
+
+int SkyEmptyCellsCount() {
+  int count = 0;
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
+      if (gSky[x][y].kind == kKindEmpty) count++;
+  return count;
+}
+
+uint8_t SkyHasEmptyCell() {
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
+      if (gSky[x][y].kind == kKindEmpty) return 1;
+  return 0;
+}
+
+uint8_t SkyHasPiece() {
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
+      if (gSky[x][y].kind != kKindEmpty) return 1;
+  return 0;
+}
+
+uint8_t SkyHasCloud() {
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
+      if (gSky[x][y].kind == kKindCloud) return 1;
+  return 0;
+}
+
+int SkyCloudsCount() {
+  int count = 0;
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
+      if (gSky[x][y].kind == kKindCloud) count++;
+  return count;
+}
+
+uint8_t SkyHasEmptyPair() {
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++) {
+      if (gSky[x][y].kind != kKindEmpty) continue;
+      if (x < kFieldMaxX && gSky[x + 1][y].kind == kKindEmpty) return 1;
+      if (y < kFieldMaxY && gSky[x][y + 1].kind == kKindEmpty) return 1;
+    }
+  return 0;
+}
+
+uint8_t SkyHasLoopPiece() {
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
+      if (KindIsPath(gSky[x][y].kind)) return 1;
+  return 0;
+}
+
+uint8_t SkyHasRotatablePiece() {
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++) {
+      const tSkyCell &c = gSky[x][y];
+      if (c.kind >= 1 && c.kind <= 6 && c.ice == 0) return 1;
+    }
+  return 0;
+}
+
+int SkyLoopPiecesCount() {
+  int count = 0;
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
+      if (KindIsPath(gSky[x][y].kind)) count++;
+  return count;
+}
+
+int SkyUnfixedPiecesCount() {
+  int count = 0;
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
+      if (KindIsPath(gSky[x][y].kind) && gSky[x][y].fixed == 0) count++;
+  return count;
+}
+
+uint8_t SkyHasUnfrozenPiece() {
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
+      if (KindIsPath(gSky[x][y].kind) && gSky[x][y].ice == 0) return 1;
+  return 0;
+}
+
+int SkyFixedCellsCount() {
+  int count = 0;
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
+      if (gSky[x][y].fixed != 0) count++;
+  return count;
+}
+
+// The head start of the effective level by difficulty.
+static const int kLevelHeadStart[6] = {0, 0, 4, 9, 9, 15};
+
+int LevelEffectiveGet() {
+  int d = gSettings.difficulty;
+  d = d < 0 ? 0 : (d > 5 ? 5 : d);
+  return gScore.level + kLevelHeadStart[d];
+}
+
+void SkyCellRemovalRecord(int x, int y, int kind, uint8_t *done) {
+  if (!SkyCellInGrid(x, y)) return;
+  tSkyCell &c = gSky[x][y];
+  c.removedKind = kind;
+  c.removedHalf = kind;
+  c.savedMultiplier = c.multiplier;
+  c.savedIce = c.ice;
+  c.savedFixed = c.fixed;
+  if (done) *done = 1;
+}
+
+void SkyClear() { memset(gSky, 0, sizeof(gSky)); }
+
+int DistanceApprox(int dx, int dy) {
+  int a = dx < 0 ? -dx : dx;
+  int b = dy < 0 ? -dy : dy;
+  int m = a < b ? a : b;
+  return a + b - (m >> 1) - (m >> 2) + (m >> 4);
+}

@@ -1,0 +1,28 @@
+// Shared pieces of the segment generator and the special pieces.
+#pragma once
+#include <cstdint>
+
+// Ending a round: won keeps the lives in gScore.savedLives; lost and the
+// full sky only end it.
+void RoundEndWon();
+void RoundEndLost();
+void SkyFullGameOver();  // gScore.gameOver 2
+
+// The fallback of a choice that keeps failing: the single straight, or the
+// sky-full game over when no field cell is empty.
+int PlainestSegment();
+
+// Size class 0..4 of a draw c (0..99) at effective level e (666: practice
+// templates).
+int SizeClassOf(int e, int c);
+
+// The settings in force for the running game.
+bool ModeOn(int mode);
+int FrequencyGet(int n);
+// Regular game (type 0) outside practice rounds with the helpful and
+// timeless modes off: the unlock tasks count only then.
+bool UnlockCountingOn();
+
+// Counts n off an unlock countdown; at 0 or below it stays 0 and the mark
+// is unlocked.
+void UnlockCountdownTake(int countdown, int n, int mark);

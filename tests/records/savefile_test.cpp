@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/rand.h"
+#include "records_fixture.h"
+#include "resources/records.h"
+#include "resources/savefile.h"
+#include "resources/settings.h"
+#include "resources/sound.h"
+
+namespace {
+
+// The scrambler of one file, learnt from a file the game wrote: the stream
+// is what compress2 makes of the record, so the bytes around it give the
+// header masks and the running key.
+struct tLearntKey {
+  uint8_t maskHigh, maskLow, keyStart, keyStep;
+};
+
+std::vector<uint8_t> Packed(const void *record, size_t size) {
+  uLongf n = compressBound(size);
+  std::vector<uint8_t> out(n);
+  EXPECT_EQ(compress2(out.data(), &n, (const Bytef *)record, size, 1), Z_OK);
+  out.resize(n);
+  return out;
+}
+
+tLearntKey KeyLearn(const std::vector<uint8_t> &file, const void *record, size_t size) {
+  std::vector<uint8_t> stream = Packed(record, size);
+  tLearntKey k;
+  k.maskHigh = (uint8_t)(file[0] ^ (stream.size() >> 8));
+  k.maskLow = (uint8_t)(file[1] ^ (stream.size() & 255));
+  k.keyStart = (uint8_t)(file[2] ^ stream[0]);
+  k.keyStep = (uint8_t)((file[3] ^ stream[1]) - k.keyStart);
+  return k;
+}
+
+// One record as the game stores it, for any payload.
+std::vector<uint8_t> RecordEncode(const tLearntKey &k, const void *payload, size_t size) {
+  std::vector<uint8_t> stream = Packed(payload, size);
+  std::vector<uint8_t> out = {(uint8_t)((stream.size() >> 8) ^ k.maskHigh),
+                              (uint8_t)((stream.size() & 255) ^ k.maskLow)};
+  uint8_t key = k.keyStart;
+  for (uint8_t b : stream) {
+    out.push_back(b ^ key);
+    key = (uint8_t)(key + k.keyStep);
+  }
+  return out;
+}
+
+class SaveFiles : public RecordsDir {
+ protected:
+  void SetUp() override {
+    RecordsDir::SetUp();
+    gSoundDisabled = 1;
+    SettingsDefaultsSet(kSettingsDefaultsAll);
+    UnlockDefaultsSet(1, 1);
+    for (int d = 0; d < kDifficultyCount; d++) TopScoreDefaultsSet(d);
+  }
+
+  // Distinct, non-default contents of all three records.
+  static void RecordsFill() {
+    std::strcpy(gSettings.playerName, "Round trip");
+    gSettings.difficulty = 4;
+    gSettings.keys[kKeySlotDrop] = 'Q';
+    gBlocksGame.best = 31337;
+    gUnlock.cumulativeScore = 123456;
+    gStatistics[5].totalTime = 98.5;
+    OptionMarkQuiet(kUnlockTesa);
+    for (int d = 0; d < kDifficultyCount; d++) {
+      std::snprintf(gTopScores[d].name[0], kNameLength, "Table %d", d);
+      gTopScores[d].score[0] = 1000000 + d;
+    }
+  }
+  static void OptionMarkQuiet(int mark) { gUnlock.unlockMarks[mark] = kUnlockUnlockedValue[mark]; }
+
+  static void RecordsForget() {
+    std::memset(&gSettings, 0, sizeof gSettings);
+    std::memset(&gUnlock, 0, sizeof gUnlock);
+    std::memset(gTopScores, 0, sizeof gTopScores);
+  }
+
+  static void ScoresExpect(const bool stored[kDifficultyCount]) {
+    for (int d = 0; d < kDifficultyCount; d++) {
+      if (stored[d]) {
+        EXPECT_EQ(gTopScores[d].score[0], 1000000 + d) << "table " << d;
+      } else {
+        EXPECT_STREQ(gTopScores[d].name[0], "Anonymous") << "table " << d;
+        EXPECT_EQ(gTopScores[d].score[0], 10000 * (d + 1)) << "table " << d;
+      }
+    }
+  }
+
+  static bool SettingsAreDefault() { return std::strcmp(gSettings.playerName, "Anonymous") == 0; }
+  static bool UnlockIsDefault() { return gUnlock.cumulativeScore == 0 && !OptionUnlocked(kUnlockTesa); }
+};
+
+TEST_F(SaveFiles, RoundTripOfEveryFile) {
+  RecordsFill();
+  tGlobalSettings settings = gSettings;
+  tUnlock unlock = gUnlock;
+  std::vector<tTopScore> tables(gTopScores, gTopScores + kDifficultyCount);
+  SettingsSave();
+  ScoresSave();
+  EXPECT_EQ(gSettingsReadOnly, 0);
+  EXPECT_FALSE(FileExists("Settings/S000.tmp"));
+
+  RecordsForget();
+  SettingsLoad();  // loads the unlock file too
+  ScoresLoad();
+  EXPECT_EQ(std::memcmp(&settings, &gSettings, sizeof settings), 0);
+  EXPECT_EQ(std::memcmp(&unlock, &gUnlock, sizeof unlock), 0);
+  EXPECT_EQ(std::memcmp(tables.data(), gTopScores, sizeof gTopScores), 0);
+  EXPECT_TRUE(OptionUnlocked(kUnlockTesa));
+}
+
+TEST_F(SaveFiles, SavingTheSameRecordsTwiceWritesTheSameBytes) {
+  RecordsFill();
+  SettingsSave();
+  ScoresSave();
+  const char *paths[] = {"Settings/S000", "Settings/S001", "Settings/S002"};
+  std::vector<uint8_t> first[3];
+  for (int i = 0; i < 3; i++) first[i] = FileRead(paths[i]);
+  SettingsSave();
+  ScoresSave();
+  for (int i = 0; i < 3; i++) EXPECT_EQ(FileRead(paths[i]), first[i]) << paths[i];
+}
+
+TEST_F(SaveFiles, MissingFilesGiveDefaults) {
+  RecordsForget();
+  gInstallNumber = -1;
+  SettingsLoad();
+  ScoresLoad();
+  EXPECT_TRUE(SettingsAreDefault());
+  EXPECT_EQ(gSettings.difficulty, 2);
+  EXPECT_EQ(gUnlockCountdowns[kCountdownTemperature], 273);
+  EXPECT_GE(gInstallNumber, 0);  // a new installation number was drawn
+  EXPECT_LE(gInstallNumber, 32767);
+  const bool none[kDifficultyCount] = {};
+  ScoresExpect(none);
+}
+
+TEST_F(SaveFiles, FirstRunWritesSettingsAndUnlockButNoScores) {
+  SettingsLoad();
+  ScoresLoad();
+  SettingsSave();
+  EXPECT_TRUE(FileExists("Settings/S000"));
+  EXPECT_TRUE(FileExists("Settings/S002"));
+  EXPECT_FALSE(FileExists("Settings/S001"));
+}
+
+// One damaged single-record file: that record takes its defaults.
+struct tDamageCase {
+  const char *what;
+  void (*damage)(std::vector<uint8_t> &file);
+};
+
+const tDamageCase kDamages[] = {
+    {"one byte cut off", [](std::vector<uint8_t> &f) { f.pop_back(); }},
+    {"cut after the header", [](std::vector<uint8_t> &f) { f.resize(2); }},
+    {"only one header byte", [](std::vector<uint8_t> &f) { f.resize(1); }},
+    {"empty file", [](std::vector<uint8_t> &f) { f.clear(); }},
+    {"one stream byte flipped", [](std::vector<uint8_t> &f) { f[f.size() / 2] ^= 0x10; }},
+    {"first stream byte flipped", [](std::vector<uint8_t> &f) { f[2] ^= 0x01; }},
+    {"length one off", [](std::vector<uint8_t> &f) { f[1] ^= 0x01; }},
+    {"negative length", [](std::vector<uint8_t> &f) { f[0] ^= 0x80; }},
+    {"stream replaced by noise", [](std::vector<uint8_t> &f) {
+       for (size_t i = 2; i < f.size(); i++) f[i] = (uint8_t)(i * 37 + 11);
+     }},
+};
+
+TEST_F(SaveFiles, DamagedSettingsOrUnlockFileFallsBackToDefaults) {
+  for (const tDamageCase &c : kDamages) {
+    for (const char *path : {"Settings/S000", "Settings/S002"}) {
+      SeedRand(1);
+      SettingsDefaultsSet(kSettingsDefaultsAll);
+      UnlockDefaultsSet(1, 1);
+      RecordsFill();
+      gInstallNumber = 5;
+      SettingsSave();
+      std::vector<uint8_t> file = FileRead(path);
+      c.damage(file);
+      FileWrite(path, file);
+
+      SeedRand(2);
+      SettingsLoad();
+      bool settingsFile = std::strcmp(path, "Settings/S000") == 0;
+      EXPECT_EQ(SettingsAreDefault(), settingsFile) << c.what << " in " << path;
+      EXPECT_EQ(UnlockIsDefault(), !settingsFile) << c.what << " in " << path;
+      // a replaced unlock record starts a new installation
+      if (!settingsFile) {
+        EXPECT_NE(gInstallNumber, 5) << c.what;
+      }
+    }
+  }
+}
+
+TEST_F(SaveFiles, RecordOfAnotherScramblerOrSizeIsRefused) {
+  RecordsFill();
+  SettingsSave();
+  tLearntKey key = KeyLearn(FileRead("Settings/S000"), &gSettings, sizeof gSettings);
+  // what we learnt reproduces the game's own file
+  EXPECT_EQ(RecordEncode(key, &gSettings, sizeof gSettings), FileRead("Settings/S000"));
+
+  struct tForgery {
+    const char *what;
+    std::vector<uint8_t> file;
+  };
+  std::vector<uint8_t> shorter(sizeof gSettings - 1, 0), longer(sizeof gSettings + 1, 0);
+  std::memcpy(shorter.data(), &gSettings, shorter.size());
+  std::memcpy(longer.data(), &gSettings, sizeof gSettings);
+  tLearntKey otherKey = key;
+  otherKey.keyStep = (uint8_t)(otherKey.keyStep + 1);
+  tLearntKey otherMask = key;
+  otherMask.maskHigh ^= 0x01;
+  const tForgery forgeries[] = {
+      {"one byte short", RecordEncode(key, shorter.data(), shorter.size())},
+      {"one byte long", RecordEncode(key, longer.data(), longer.size())},
+      {"other key", RecordEncode(otherKey, &gSettings, sizeof gSettings)},
+      {"other mask", RecordEncode(otherMask, &gSettings, sizeof gSettings)},
+      {"zero length", {key.maskHigh, key.maskLow}},
+  };
+  for (const tForgery &f : forgeries) {
+    FileWrite("Settings/S000", f.file);
+    SettingsLoad();
+    EXPECT_TRUE(SettingsAreDefault()) << f.what;
+  }
+}
+
+TEST_F(SaveFiles, DamageInOneScoreTableCostsOnlyThatTable) {
+  RecordsFill();
+  ScoresSave();
+  std::vector<uint8_t> file = FileRead("Settings/S001");
+  // find where each table's record starts: two header bytes and its stream
+  size_t start[kDifficultyCount];
+  size_t at = 0;
+  for (int d = 0; d < kDifficultyCount; d++) {
+    start[d] = at;
+    at += 2 + Packed(&gTopScores[d], sizeof(tTopScore)).size();
+  }
+  ASSERT_EQ(at, file.size());
+
+  std::vector<uint8_t> damaged = file;
+  damaged[start[3] + 40] ^= 0x44;  // inside table 3's data bytes
+  FileWrite("Settings/S001", damaged);
+  ScoresLoad();
+  const bool onlyThree[kDifficultyCount] = {true, true, true, false, true, true};
+  ScoresExpect(onlyThree);
+}
+
+TEST_F(SaveFiles, BadLengthHeaderCostsTheTablesAfterItToo) {
+  RecordsFill();
+  ScoresSave();
+  std::vector<uint8_t> file = FileRead("Settings/S001");
+  size_t at = 0;
+  for (int d = 0; d < 3; d++) at += 2 + Packed(&gTopScores[d], sizeof(tTopScore)).size();
+  const bool firstThree[kDifficultyCount] = {true, true, true, false, false, false};
+
+  for (uint8_t flip : {(uint8_t)0x01, (uint8_t)0x80}) {  // one off; negative
+    std::vector<uint8_t> damaged = file;
+    damaged[at + (flip == 0x80 ? 0 : 1)] ^= flip;
+    FileWrite("Settings/S001", damaged);
+    ScoresLoad();
+    ScoresExpect(firstThree);
+  }
+}
+
+TEST_F(SaveFiles, LoadedTextsAreTerminatedWithinTheirFields) {
+  std::memset(gSettings.playerName, 'N', sizeof gSettings.playerName);
+  std::memset(gTopScores[2].holders[4], 'H', kNameLength);
+  std::memset(gStatistics[1].miniTopNames[5][2], 'M', kNameLength);
+  SettingsSave();
+  ScoresSave();
+  SettingsLoad();
+  ScoresLoad();
+  EXPECT_EQ(std::strlen(gSettings.playerName), (size_t)kNameLength - 1);
+  EXPECT_EQ(std::strlen(gTopScores[2].holders[4]), (size_t)kNameLength - 1);
+  EXPECT_EQ(std::strlen(gStatistics[1].miniTopNames[5][2]), (size_t)kNameLength - 1);
+}
+
+TEST_F(SaveFiles, MissingFolderSwitchesSavingOffForTheRun) {
+  std::filesystem::remove_all("Settings");
+  SettingsSave();
+  EXPECT_EQ(gSettingsReadOnly, 1);
+  std::filesystem::create_directories("Settings");
+  SettingsSave();
+  UnlockSave();
+  ScoresSave();
+  EXPECT_FALSE(FileExists("Settings/S000"));
+  EXPECT_FALSE(FileExists("Settings/S001"));
+  EXPECT_FALSE(FileExists("Settings/S002"));
+}
+
+TEST_F(SaveFiles, FailedSaveLeavesThePreviousFileWhole) {
+  RecordsFill();
+  SettingsSave();
+  ScoresSave();
+  std::vector<uint8_t> settingsBefore = FileRead("Settings/S000");
+  std::vector<uint8_t> scoresBefore = FileRead("Settings/S001");
+  // the temporary files cannot be created: a folder is in their way
+  std::filesystem::create_directories("Settings/S000.tmp");
+  std::filesystem::create_directories("Settings/S001.tmp");
+  gSettings.difficulty = 0;
+  SettingsSave();
+  EXPECT_EQ(gSettingsReadOnly, 1);
+  gSettingsReadOnly = 0;
+  ScoresSave();
+  EXPECT_EQ(gSettingsReadOnly, 1);
+  EXPECT_EQ(FileRead("Settings/S000"), settingsBefore);
+  EXPECT_EQ(FileRead("Settings/S001"), scoresBefore);
+  SettingsLoad();
+  EXPECT_EQ(gSettings.difficulty, 4);
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// The head-up display by game type, the clock, bell, eyes and icons, and
+// their small animations.
+#include <string>
+
+#include "render/hud.h"
+#include "render_fixture.h"
+
+namespace {
+
+// One drawn element: a digit string, or a label of a given width.
+struct tHudItem {
+  char what;  // 'D' digits, 'L' label
+  int x, y;
+  std::string text;  // the digits
+  int width;         // the label's width
+  int slot;          // the label's image
+};
+
+tHudItem D(int x, int y, const char* text) { return {'D', x, y, text, 17, kTexStoneDigits}; }
+tHudItem L(int x, int y, int width, int slot = kTexStoneDigits) { return {'L', x, y, "", width, slot}; }
+
+// The quads the items stand for, as "slot@x,y:w" strings.
+std::vector<std::string> Expand(const std::vector<tHudItem>& items) {
+  std::vector<std::string> out;
+  for (const tHudItem& it : items) {
+    if (it.what == 'D') {
+      for (size_t k = 0; k < it.text.size(); k++)
+        out.push_back("166@" + std::to_string(it.x + 16 * (int)k) + "," + std::to_string(it.y) + ":17");
+    } else {
+      out.push_back(std::to_string(it.slot) + "@" + std::to_string(it.x) + "," + std::to_string(it.y) +
+                    ":" + std::to_string(it.width));
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> RecordedItems() {
+  std::vector<std::string> out;
+  for (const tQuad& q : Recorded())
+    out.push_back(std::to_string(SlotOf(q.texture)) + "@" + std::to_string((int)q.x) + "," +
+                  std::to_string((int)q.y) + ":" + std::to_string((int)q.right));
+  return out;
+}
+
+struct tHudCase {
+  const char* name;
+  int gameType, lives, tesaGap, tutorialRound;
+  std::vector<tHudItem> items;
+};
+
+class HudTest : public RenderTest, public testing::WithParamInterface<tHudCase> {};
+
+TEST_P(HudTest, ShowsTheCountersOfTheGameType) {
+  const tHudCase& c = GetParam();
+  gSettings.gameType = c.gameType;
+  gScore.lives = c.lives;
+  gTutorialRound = c.tutorialRound;
+  gScore.score = 12345678;
+  gScore.level = 1234;
+  gScore.loops = 5;
+  gScore.segments = 3;
+  gScore.quivaLoopsLeft = 6;
+  gScore.pipeRotations = 4;
+  gScore.kumoStars = 12;
+  gScore.kumoDroplets = 3;
+  HudDraw(c.tesaGap);
+  EXPECT_EQ(RecordedItems(), Expand(c.items)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HudTest,
+    testing::Values(
+        tHudCase{"regular", 0, 3, 0, 0,
+                 {D(594, 551, "2345678"), D(620, 476, "234"), L(560, 474, 53), D(540, 514, "0003"),
+                  L(500, 511, 33), D(683, 514, "005"), L(622, 511, 54), L(534, 548, 54)}},
+        tHudCase{"practice round 7 counts down", 0, 3, 0, 7,
+                 {D(594, 551, "2345678"), D(620, 476, "234"), L(560, 474, 53), D(540, 514, "0004"),
+                  L(500, 511, 33), D(683, 514, "005"), L(622, 511, 54), L(534, 548, 54)}},
+        tHudCase{"quiva", 1, 3, 0, 0,
+                 {D(594, 551, "2345678"), D(634, 514, "6"), L(572, 511, 54), D(648, 476, "234"),
+                  L(546, 474, 95), L(534, 548, 54)}},
+        tHudCase{"tesa grow", 2, 7, 1, 0,
+                 {D(594, 551, "2345678"), L(616, 511, 51), D(648, 476, "234"), L(546, 474, 95),
+                  L(559, 511, 49), L(534, 548, 54)}},
+        tHudCase{"tesa scramble, full sky", 2, 4, 0, 0,
+                 {D(594, 551, "2345678"), L(607, 511, 71), L(648, 474, 31), L(546, 474, 95),
+                  L(550, 511, 49), L(534, 548, 54)}},
+        tHudCase{"tesa last round", 2, 1, 1, 0,
+                 {D(594, 551, "2345678"), L(598, 511, 97), D(648, 476, "234"), L(546, 474, 95),
+                  L(541, 511, 49), L(534, 548, 54)}},
+        tHudCase{"kumo", 3, 3, 0, 0,
+                 {D(594, 551, "2345678"), L(573, 472, 64, 184), L(542, 510, 90, 185), D(634, 476, "12"),
+                  D(634, 514, "3"), L(534, 548, 54)}},
+        tHudCase{"pipe", 4, 3, 0, 0,
+                 {D(594, 531, "2345678"), D(653, 491, "04"), L(551, 489, 95), L(534, 528, 54)}},
+        tHudCase{"fall", 5, 3, 0, 0,
+                 {D(594, 551, "2345678"), D(620, 476, "234"), L(560, 474, 53), D(540, 514, "0003"),
+                  L(500, 511, 33), D(683, 514, "005"), L(622, 511, 54), L(534, 548, 54)}}));
+
+TEST_F(RenderTest, StoneDigitsPickTheirAtlasCells) {
+  StoneDigitsDraw(10, 20, "09");
+  ASSERT_EQ(gQuadRecorder.count, 2);
+  const tQuad& zero = gQuadRecorder.quads[0];
+  const tQuad& nine = gQuadRecorder.quads[1];
+  EXPECT_EQ(zero.top, -25);
+  EXPECT_EQ(zero.bottom, 0);
+  EXPECT_EQ(zero.s0, 0);
+  EXPECT_EQ(zero.t1, 0.1875);
+  EXPECT_EQ(nine.x, 26);
+  EXPECT_EQ(nine.s0, 0.125);
+  EXPECT_EQ(nine.s1, 0.25);
+  EXPECT_EQ(nine.t0, 0.1875);
+  EXPECT_EQ(nine.t1, 0.375);
+}
+
+TEST_F(RenderTest, LevelSignsRiseInTheHud) {
+  gLevelBurst[3] = {};
+  gLevelBurst[3].active = 1;
+  gLevelBurst[3].kind = 2;
+  gLevelBurst[3].x = 600;
+  gLevelBurst[3].y = 450;
+  gLevelBurst[3].fade = 1.5;
+  gLevelBurst[4] = gLevelBurst[3];
+  gLevelBurst[4].kind = 1;
+  gLevelBurst[4].fade = 0.3;
+  HudDraw(0);
+  ASSERT_GE(gQuadRecorder.count, 2);
+  const tQuad& minus = gQuadRecorder.quads[0];
+  const tQuad& plus = gQuadRecorder.quads[1];
+  EXPECT_EQ(SlotOf(minus.texture), kTexPlusMinus);
+  EXPECT_EQ(minus.s0, 0.5);
+  EXPECT_EQ(minus.top, -32);
+  EXPECT_EQ(minus.right, 32);
+  EXPECT_EQ(minus.a, 1);
+  EXPECT_EQ(plus.s0, 0);
+  EXPECT_EQ(plus.s1, 0.5);
+  EXPECT_EQ(plus.a, 0.3);
+}
+
+TEST_F(RenderTest, BellOrSnailShellByGameTypeAndMode) {
+  struct tCase {
+    int gameType, timeless;
+    double bellTimer;
+    int quads, slot;
+    double swing;
+  };
+  const tCase cases[] = {
+      {0, 0, 0, 2, kTexClockChime, 0},      {0, 0, 2.5, 6, kTexClockChime, 3.75},
+      {4, 0, 1.5, 6, kTexClockChime, -2.25}, {0, 1, 5, 1, kTexSnailShell, 0},
+      {1, 0, 5, 1, kTexSnailShell, 0},      {2, 0, 0, 1, kTexSnailShell, 0},
+      {3, 0, 0, 1, kTexSnailShell, 0},      {5, 0, 0, 1, kTexSnailShell, 0},
+  };
+  for (const tCase& c : cases) {
+    QuadRecorderClear();
+    gSettings.gameType = c.gameType;
+    gSettings.gameModes[kModeTimeless] = c.timeless;
+    gScore.bellTimer = c.bellTimer;
+    gScore.clockShake = 7;
+    ClockBellDraw();
+    ASSERT_EQ(gQuadRecorder.count, c.quads) << "type " << c.gameType;
+    EXPECT_EQ(SlotOf(gQuadRecorder.quads[0].texture), c.slot);
+    if (c.quads > 1) {
+      EXPECT_EQ(gQuadRecorder.quads[0].angle, c.swing);
+      EXPECT_EQ(gQuadRecorder.quads[1].angle, 7);
+      EXPECT_EQ(gQuadRecorder.quads[1].s0, 0.5);
+    }
+  }
+}
+
+TEST_F(RenderTest, ClockHandAndEyesTurn) {
+  gScore.clock = 90;
+  gScore.eyeAngleLeft = 10;
+  gScore.eyeAngleRight = 350;
+  ClockHandEyesDraw();
+  ASSERT_EQ(gQuadRecorder.count, 3);
+  EXPECT_EQ(gQuadRecorder.quads[0].angle, -90);
+  EXPECT_EQ(gQuadRecorder.quads[0].x, 401);
+  EXPECT_EQ(gQuadRecorder.quads[1].angle, 10);
+  EXPECT_EQ(gQuadRecorder.quads[1].s1, 0.5);
+  EXPECT_EQ(gQuadRecorder.quads[2].x, 284);
+  EXPECT_EQ(gQuadRecorder.quads[2].angle, 350);
+}
+
+TEST_F(RenderTest, MushroomBlinksAsTheEffectRunsOut) {
+  struct tCase {
+    int ticks;
+    bool shown;
+  };
+  const tCase cases[] = {{3750, true}, {121, true}, {120, false}, {100, false}, {99, true},
+                         {81, true},   {80, false}, {60, false},  {59, true},   {41, true},
+                         {40, false},  {20, false}, {19, true},   {0, true}};
+  gScore.effectIconSize = 10;
+  for (const tCase& c : cases) {
+    QuadRecorderClear();
+    EffectIconDraw(c.ticks, 1);
+    EXPECT_EQ(gQuadRecorder.count == 1, c.shown) << c.ticks << " ticks left";
+  }
+  QuadRecorderClear();
+  EffectIconDraw(500, 1);
+  EffectIconDraw(500, 0);
+  const tQuad& single = gQuadRecorder.quads[0];
+  const tQuad& reverse = gQuadRecorder.quads[1];
+  EXPECT_EQ(single.left, 6);
+  EXPECT_EQ(single.right, 26);
+  EXPECT_EQ(single.top, -20);
+  EXPECT_EQ(reverse.left, 7);   // 19 - 11.875
+  EXPECT_EQ(reverse.right, 30);  // 19 + 11.875
+  EXPECT_EQ(reverse.s0, 0.40625);
+}
+
+TEST_F(RenderTest, LagIconShowsTheLagLevel) {
+  const double s0[] = {0, 0.5, 0, 0};
+  const double t0[] = {0.5, 0, 0, 0};
+  for (int level = 0; level < 4; level++) {
+    QuadRecorderClear();
+    gLagLevel = level;
+    LagIconDraw();
+    const tQuad& q = gQuadRecorder.quads[0];
+    EXPECT_EQ(q.s0, s0[level]) << "level " << level;
+    EXPECT_EQ(q.t0, t0[level]);
+    EXPECT_EQ(q.x, 770);
+    EXPECT_EQ(q.y, -2);
+    EXPECT_EQ(q.right, 32);
+    EXPECT_EQ(q.bottom, 32);
+  }
+}
+
+TEST_F(RenderTest, EyesTurnTowardTheirTarget) {
+  struct tCase {
+    const char* name;
+    int gazeTarget;
+    double gazeX, gazeY, targetX, targetY, left, right, timer;
+    double wantLeft, wantRight;
+  };
+  const tCase cases[] = {
+      // the long way round: never through straight down
+      {"long way", 1, 251.27, 559, 0, 0, 190, 170, 0, 195, 165},
+      // stored as turned; brought back into 0..359 by the next update
+      {"segment far right", 0, 0, 0, 800, 100, 0, 0, 0, -2, -2},
+      {"segment far left", 0, 0, 0, 0, 100, 0, 0, 0, 2, 2},
+      {"slow after the gaze", 0, 0, 0, 268, 100, 10, 20, 0, 8, 18},
+      {"fast while the gaze timer runs", 0, 0, 0, 268, 100, 10, 20, 30, 5, 15},
+  };
+  for (const tCase& c : cases) {
+    gScore.gazeTarget = c.gazeTarget;
+    gScore.gazeX = c.gazeX;
+    gScore.gazeY = c.gazeY;
+    gScore.gazeTimer = c.timer;
+    gSegment.targetX = c.targetX;
+    gSegment.targetY = c.targetY;
+    gScore.eyeAngleLeft = c.left;
+    gScore.eyeAngleRight = c.right;
+    EyesUpdate(1);
+    EXPECT_EQ(gScore.eyeAngleLeft, c.wantLeft) << c.name;
+    EXPECT_EQ(gScore.eyeAngleRight, c.wantRight) << c.name;
+  }
+}
+
+TEST_F(RenderTest, EyeLimitsHoldAgainstTheSegment) {
+  // far to the right the left eye stops at 45 degrees clockwise (315)
+  gSegment.targetX = 2000;
+  gSegment.targetY = 300;
+  gScore.eyeAngleLeft = 0;
+  gScore.eyeAngleRight = 0;
+  for (int i = 0; i < 200; i++) EyesUpdate(1);
+  EXPECT_NEAR(gScore.eyeAngleLeft, 315, 2);
+  gSegment.targetX = -2000;
+  for (int i = 0; i < 200; i++) EyesUpdate(1);
+  EXPECT_NEAR(gScore.eyeAngleRight, 45, 2);
+}
+
+TEST_F(RenderTest, GazeTimerHoldsThenRunsOut) {
+  gScore.gazeTarget = 2;
+  gScore.gazeX = 100;
+  gScore.gazeY = 100;
+  EyesUpdate(1);
+  EXPECT_EQ(gScore.gazeTimer, 50);
+  gScore.gazeTarget = 0;
+  EyesUpdate(49.5);
+  EXPECT_EQ(gScore.gazeTimer, 0.5);
+  EyesUpdate(1);
+  EXPECT_EQ(gScore.gazeTimer, 0);
+}
+
+TEST_F(RenderTest, BellTimerCountsDownToZero) {
+  gScore.bellTimer = 1.5;
+  BellTimerUpdate(1);
+  EXPECT_EQ(gScore.bellTimer, 0.5);
+  BellTimerUpdate(1);
+  EXPECT_EQ(gScore.bellTimer, 0);
+}
+
+TEST_F(RenderTest, MushroomGrowsEverySecondTickAndClearsWhenGone) {
+  gScore.effectIcon = 2;
+  for (int i = 0; i < 6; i++) MushroomGrowUpdate(100, 1);
+  EXPECT_EQ(gScore.effectIconSize, 3);
+  for (int i = 0; i < 40; i++) MushroomGrowUpdate(100, 1);
+  EXPECT_EQ(gScore.effectIconSize, 16);
+  for (int i = 0; i < 31; i++) MushroomGrowUpdate(0, 1);
+  EXPECT_EQ(gScore.effectIconSize, 1);
+  EXPECT_EQ(gScore.effectIcon, 2);
+  MushroomGrowUpdate(0, 1);
+  EXPECT_EQ(gScore.effectIconSize, 0);
+  EXPECT_EQ(gScore.effectIcon, 0);
+}
+
+}  // namespace

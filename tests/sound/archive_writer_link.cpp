@@ -1,0 +1,2 @@
+// The sound tests pack their archives with the packer of tools/mkarchive.
+#include "tools/mkarchive/archive_writer.cpp"

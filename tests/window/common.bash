@@ -1,0 +1,128 @@
+# Shared helpers of the window tests (sourced, not run on its own).
+# Each test runs the program from a private copy of the run folder under its
+# own Xvfb server, so the player's build/run/Settings stay untouched.
+
+BUILD_DIR="$(cd "$1" && pwd)"
+SCREENS="$BUILD_DIR/screens"
+mkdir -p "$SCREENS"
+export SDL_AUDIODRIVER=dummy  # the window tests need no sound device
+
+XVFB_PID=""
+GAME_PID=""
+RUN_DIR=""
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  [ -n "$RUN_DIR" ] && rm -rf "$RUN_DIR"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# start_xvfb GEOMETRY: a server on the first free display from 97 up.
+start_xvfb() {
+  local n=97
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$n" ] && return 0
+    sleep 0.1
+  done
+  fail "Xvfb did not start on $DISPLAY"
+}
+
+# A private run folder: the program and its data, an empty Settings folder.
+make_run_dir() {
+  RUN_DIR="$(mktemp -d /tmp/velmora-run-XXXXXX)"
+  cp "$BUILD_DIR/run/velmora" "$RUN_DIR/"
+  cp -r "$BUILD_DIR/run/Data" "$RUN_DIR/"
+  mkdir -p "$RUN_DIR/Settings"
+  [ -f "$RUN_DIR/Data/D001" ] || fail "no data archive in $BUILD_DIR/run/Data"
+}
+
+start_game() {
+  (cd "$RUN_DIR" && exec ./velmora) &
+  GAME_PID=$!
+}
+
+# game_window: sets WID to the visible game window (waits up to 20 s).
+WID=""
+game_window() {
+  WID=""
+  for _ in $(seq 200); do
+    if xdotool search --name '^Fatal error$' >/dev/null 2>&1; then
+      fail "the program showed its fatal-error box"
+    fi
+    WID="$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | tail -1)"
+    [ -n "$WID" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before its window appeared"
+    sleep 0.1
+  done
+  fail "no game window appeared"
+}
+
+shot() {  # shot WINDOW NAME: screenshot of the window into build/screens/NAME.png
+  import -window "$1" "$SCREENS/$2.png" 2>/dev/null
+}
+
+spread() {  # spread FILE: standard deviation of the picture (0 for one flat colour)
+  convert "$1" -colorspace Gray -format '%[fx:standard_deviation]' info: 2>/dev/null
+}
+
+difference() {  # difference A B: normalised root-mean-square difference
+  compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+above() {  # above X LIMIT: X > LIMIT
+  awk -v x="$1" -v l="$2" 'BEGIN { exit !(x + 0 > l + 0) }'
+}
+
+# wait_picture WINDOW NAME: waits until the window shows a picture, not one flat colour.
+wait_picture() {
+  for _ in $(seq 100); do
+    shot "$1" "$2"
+    above "$(spread "$SCREENS/$2.png")" 0.02 && return 0
+    sleep 0.05
+  done
+  fail "the window stayed blank ($2)"
+}
+
+# wait_change WINDOW NAME REFERENCE: waits until the window's picture differs from REFERENCE.
+wait_change() {
+  for _ in $(seq 100); do
+    shot "$1" "$2"
+    above "$(difference "$SCREENS/$2.png" "$3")" 0.05 && return 0
+    sleep 0.1
+  done
+  fail "the picture did not change from $(basename "$3") ($2)"
+}
+
+press() {  # press WINDOW KEYS...
+  local wid="$1"
+  shift
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  xdotool key --clearmodifiers "$@"
+}
+
+# wait_exit: waits up to 10 s for the program; sets STATUS to its exit status.
+STATUS=""
+wait_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end"
+  STATUS=0
+  wait "$GAME_PID" || STATUS=$?
+  GAME_PID=""
+}
+
+position() {  # position WINDOW: "x,y" of the window on the screen
+  xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'
+}

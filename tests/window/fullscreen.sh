@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Alt+Enter under Xvfb (whose one display mode is 800x600): the window goes
+# full screen and back, the pictures survive the new context, and the saved
+# window mode follows into the next start.
+set -uo pipefail
+source "$(dirname "$0")/common.bash" "$1"
+
+start_xvfb 800x600x24
+make_run_dir
+
+# wait_position WANTED: waits until the game window stands at WANTED ("x,y").
+wait_position() {
+  for _ in $(seq 100); do
+    game_window
+    [ "$(position "$WID")" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the window stands at $(position "$WID"), not $1"
+}
+
+start_game
+game_window
+wait_picture "$WID" fullscreen-loading
+wait_change "$WID" fullscreen-windowed "$SCREENS/fullscreen-loading.png"
+wait_position 100,100
+press "$WID" alt+Return
+wait_position 0,0
+# The new context loads every picture again (showing the loading screen
+# meanwhile); then the title is back. Part of the window lay off this small
+# screen, so compare the part both show.
+size="$(identify -format '%wx%h' "$SCREENS/fullscreen-windowed.png")"
+same=""
+for _ in $(seq 100); do
+  shot "$WID" fullscreen-full
+  convert "$SCREENS/fullscreen-full.png" -crop "$size+0+0" +repage "$SCREENS/fullscreen-full-part.png"
+  above "$(difference "$SCREENS/fullscreen-full-part.png" "$SCREENS/fullscreen-windowed.png")" 0.05 ||
+    { same=1; break; }
+  sleep 0.1
+done
+[ -n "$same" ] || fail "the full-screen title does not show the windowed title's pictures"
+press "$WID" Escape
+wait_exit
+[ "$STATUS" = 0 ] || fail "exit status $STATUS after Escape in full screen"
+
+# The saved mode is full screen now; Alt+Enter goes back to a window.
+start_game
+game_window
+wait_position 0,0
+wait_picture "$WID" fullscreen-restarted
+sleep 1.5  # past the loading screen
+press "$WID" alt+Return
+wait_position 100,100
+wait_picture "$WID" fullscreen-back
+press "$WID" Escape
+wait_exit
+[ "$STATUS" = 0 ] || fail "exit status $STATUS after Escape in a window"
+
+start_game
+game_window
+wait_position 100,100
+press "$WID" Escape
+wait_exit
+[ "$STATUS" = 0 ] || fail "exit status $STATUS"
+echo "fullscreen: Alt+Enter switches both ways, pictures survive, the mode is saved"

@@ -1,0 +1,6 @@
+// The two looping songs: a calm title tune and a livelier game tune.
+#pragma once
+#include "synth.h"
+
+tWave TitleSongMake();
+tWave GameSongMake();
