@@ -169,6 +169,10 @@ static bool LoopTry(tLoopWalk &w, int length, int minRowSpread, int minColumnSpr
   if (!HomingWalk(w, gapMode)) return false;
   if (minColumnSpread != 0 && w.maxX - w.minX < minColumnSpread) return false;
   if (minRowSpread != 0 && w.maxY - w.minY < minRowSpread) return false;
+  // The way home is free to leave the box; a loop may still span at most
+  // one row (column) more than the limit.
+  if (maxRows != 0 && w.maxY - w.minY + 1 > maxRows + 1) return false;
+  if (maxColumns != 0 && w.maxX - w.minX + 1 > maxColumns + 1) return false;
   return w.crossingsLeft == 0;
 }
 

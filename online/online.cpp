@@ -63,3 +63,5 @@ uint8_t NetworkSetGlobalScore(int score, const char* name, int difficulty, int s
   (void)recordFlags;
   return 0;
 }
+
+void NetworkPoll() {}

@@ -29,6 +29,9 @@ extern double gGlobalScoresFetchTime;   // TimeRead of the last fetch; 0 after s
 extern double gNetworkRetryCountdown;   // 20 after a retry; counted down by title and game
 
 void NetworkReset();
+// Applies a finished reply of the client on the main thread (the game
+// update calls it once a step). The client sends nothing yet.
+void NetworkPoll();
 uint8_t NetworkGetAllScores();
 uint8_t NetworkInit();
 uint8_t NetworkHasError();

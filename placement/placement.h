@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "placement/search.h"
+
 // A suggested place for one segment.
 struct tOverride {
   int x;           // suggested box's top-left cell, columns 0..16

@@ -1,9 +1,11 @@
 // The operating-system layer under the platform code: one small call per
 // step that needs the system. platform/sdl/ implements it on SDL2 and
 // OpenGL for the program; platform/fake/ implements it for headless tests.
-// Game code does not call these; it uses input.h, window.h, timing.h.
+// Game code does not call these (it uses input.h, window.h, timing.h), except
+// OsFileSync, which the saved-record writer needs.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 struct tOsMessage;
 struct tPixelFormat;
@@ -56,4 +58,6 @@ int OsLastError();                      // the system's last error number
 // Answers as MessageBoxShow (platform/msgbox.h); -1 when no box could be shown.
 int OsMessageBox(const char* title, const char* text, int icon, int buttons, uint8_t owned);
 void OsUrlOpen(const char* address);
+// Forces what was written to f onto the disk; 1 on success.
+uint8_t OsFileSync(FILE* f);
 [[noreturn]] void OsExit(int status);

@@ -8,7 +8,7 @@
 #include "platform/os.h"
 #include "platform/timing.h"
 #include "platform/window.h"
-#include "game/pending.h"  // GameSceneDraw, until the game screen has its header
+#include "render/scene.h"
 #include "resources/records.h"
 #include "resources/settings.h"
 #include "resources/sound.h"

@@ -1,8 +1,8 @@
 // The effect pools of the game screen: fixed arrays of records with an
 // active flag, and the spawners through which the sky rules start effects.
 // A spawner takes the first free record; a full pool drops the new effect.
-// The per-frame animation and the drawing of the pools live elsewhere in
-// render/; this file only holds the records and fills them.
+// The per-step animation and the drawing of the pools are declared in
+// render/puffs.h, popups.h, particles.h and lemons_frog.h.
 #pragma once
 #include <cstdint>
 

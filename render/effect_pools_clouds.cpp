@@ -8,8 +8,10 @@
 #include "sky/sky.h"
 
 // A new cloud's shape is redrawn until it is wide enough, and each puff's
-// place until it keeps its distance; both are bounded so a crowded pool can
-// never hold the game up (the last attempt is then kept as it is).
+// place until it keeps its distance. An attempt that ran out of free
+// records is kept whatever its shape: a crowded pool would otherwise redraw
+// it forever. The two bounds below are only a safety net; a free pool
+// passes both long before them.
 static const int kCloudAttempts = 1000;
 static const int kPuffPlaceDraws = 1000;
 
@@ -154,7 +156,7 @@ void CloudPuffRelease(int id, int dx, int dy) {
 }
 
 void DialogPuffRelease(int id, int dx, int dy) {
-  if (id < 0 || id >= kDialogPuffCount) return;
+  if (id < 1 || id >= kDialogPuffCount) return;  // record 0 is never handed out
   tCloudPuff *p = &gDialogPuffs[id];
   p->wobbleTimer = 10;
   if (dx != 0 || dy != 0) {

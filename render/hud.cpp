@@ -57,6 +57,13 @@ void LevelSignsDraw() {
   }
 }
 
+// A counter in stone digits, formatted as given.
+void NumberDraw(int x, int y, const char* format, int value) {
+  char text[16];
+  snprintf(text, sizeof(text), format, value);
+  StoneDigitsDraw(x, y, text);
+}
+
 void TesaCountersDraw(uint8_t tesaGap, const char* level) {
   int m;
   const int lives = gScore.lives;
@@ -107,7 +114,7 @@ void StoneDigitsDraw(int x, int y, const char* text) {
 void HudDraw(uint8_t tesaGap) {
   LevelSignsDraw();
 
-  char score[16], level[16], loops[16], segments[16], text[16];
+  char score[16], level[16], loops[16], segments[16];
   snprintf(score, sizeof(score), "%07d", gScore.score % 10000000);
   snprintf(level, sizeof(level), "%02d", gScore.level % 1000);
   snprintf(loops, sizeof(loops), "%03d", gScore.loops % 1000);
@@ -125,21 +132,17 @@ void HudDraw(uint8_t tesaGap) {
     case kGameTypeKumo:
       KumoLabelDraw(kTexHighlightStone, 573, 472, 0.5, 64);
       KumoLabelDraw(kTexHighlightStone + 1, 542, 510, 0.703125, 90);
-      snprintf(text, sizeof(text), "%d", gScore.kumoStars);
-      StoneDigitsDraw(634, 476, text);
-      snprintf(text, sizeof(text), "%d", gScore.kumoDroplets);
-      StoneDigitsDraw(634, 514, text);
+      NumberDraw(634, 476, "%d", gScore.kumoStars);
+      NumberDraw(634, 514, "%d", gScore.kumoDroplets);
       break;
     case kGameTypeQuiva:
-      snprintf(text, sizeof(text), "%d", gScore.quivaLoopsLeft);
-      StoneDigitsDraw(634, 514, text);
+      NumberDraw(634, 514, "%d", gScore.quivaLoopsLeft);
       LabelDraw(572, 511, kLabelLoops);
       StoneDigitsDraw(648, 476, level);
       LabelDraw(546, 474, kLabelRotations);
       break;
     case kGameTypePipe:
-      snprintf(text, sizeof(text), "%02d", gScore.pipeRotations);
-      StoneDigitsDraw(653, 491, text);
+      NumberDraw(653, 491, "%02d", gScore.pipeRotations);
       LabelDraw(551, 489, kLabelRotations);
       break;
     case kGameTypeTesa:

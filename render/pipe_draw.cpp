@@ -52,6 +52,7 @@ void LiquidBarDraw(double x, double y, int l, int t, int r, int b) {
 // The bars of pipes 1..6 turn with a holding rotator above their cell.
 double BedTurn(int column, int row) {
   if (gSegment.phase != kPhaseRotatorHold) return 0;
+  if (gSegment.id < 0 || gSegment.id >= kSegmentCount) return 0;
   if (column != gSegment.x + 1 || row != gSegment.y + 1) return 0;
   const int centre = gSegmentShapes[gSegment.id][1][1];
   return (centre == kCodeRotatorCw ? 9 : -9) * gSegment.phaseTimer;

@@ -7,19 +7,25 @@
 #include "platform/gfx.h"
 #include "platform/window.h"
 #include "render/effect_pools.h"
-#include "render/effects_draw.h"
 #include "render/hud.h"
+#include "render/lemons_frog.h"
 #include "render/overlay_draw.h"
+#include "render/particles.h"
+#include "render/popups.h"
+#include "render/puffs.h"
 #include "render/quad.h"
 #include "render/quad_backend.h"
 #include "render/segment_draw.h"
+#include "render/signs.h"
 #include "render/sky_draw.h"
 #include "resources/settings.h"
 #include "resources/textures.h"
 #include "title/title.h"
 
 void TileLayerDraw(const tTileLayer* layer) {
-  if (layer->mask) {
+  // a layer never has more tiles than its record holds
+  if (layer && layer->mask && layer->columns >= 0 && layer->rows >= 0 &&
+      layer->columns * layer->rows <= kTileCount) {
     for (int c = 0; c < layer->columns; c++) {
       for (int r = 0; r < layer->rows; r++) {
         if (layer->mask[r * layer->columns + c] == 0) continue;

@@ -223,11 +223,18 @@ void SuggestionDraw() {
     int slot;
     double angle = CodeTurn(code);
     const int form = KindShape(code);
-    if (form >= 0) slot = kShapeGreen[form];
-    else if (code == kCodeDroplet) slot = kTexDroplet, angle = 0;
-    else if (code == kCodeStar) slot = kTexStar;
-    else if (code == kCodeMystery) slot = kTexHappyFace;
-    else slot = SpecialCodeImage(code);
+    if (form >= 0) {
+      slot = kShapeGreen[form];
+    } else if (code == kCodeDroplet) {
+      slot = kTexDroplet;
+      angle = 0;
+    } else if (code == kCodeStar) {
+      slot = kTexStar;
+    } else if (code == kCodeMystery) {
+      slot = kTexHappyFace;
+    } else {
+      slot = SpecialCodeImage(code);
+    }
     if (slot < 0) continue;
     const double x = kCellPixels * (OverrideCopy.x + 1) + 50 * (i % 3 - 1);
     const double y = kCellPixels * (OverrideCopy.y + 1) + 50 * (i / 3 - 1);

@@ -62,6 +62,7 @@ tSkyPieceImage SkyPieceImageChoose(int column, int row) {
 // The extra turn of the piece under a placed rotator that holds.
 static double RotatorTurn(int column, int row) {
   if (gSegment.id == kSegStar || gSegment.phase != kPhaseRotatorHold) return 0;
+  if (gSegment.id < 0 || gSegment.id >= kSegmentCount) return 0;
   if (column != gSegment.x + 1 || row != gSegment.y + 1) return 0;
   const int centre = gSegmentShapes[gSegment.id][1][1];
   return (centre == kCodeRotatorCw ? 9 : -9) * gSegment.phaseTimer;

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/os.h"
 #include "resources/records.h"
 #include "resources/savefile_bytes.h"
 #include "resources/settings.h"
@@ -185,7 +186,7 @@ static bool FileSave(const tSaveFile &file, const void *const *records, int coun
   }
   bool ok = true;
   for (int i = 0; i < count && ok; i++) ok = RecordWrite(f, file, records[i], size);
-  if (std::fflush(f) != 0) ok = false;
+  if (ok && !OsFileSync(f)) ok = false;
   if (std::fclose(f) != 0) ok = false;
   if (ok && std::rename(file.tempPath, file.path) != 0) ok = false;
   if (!ok) {

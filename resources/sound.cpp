@@ -86,8 +86,12 @@ void SoundShutdown() {
   gAudioLoaded = false;
 }
 
+// Every call below does nothing while sound is off, or before the audio
+// layer was taken up (a test, or a start-up that has not got that far).
+static bool SoundOff() { return gSoundDisabled || !gAudioLoaded; }
+
 bool SampleLoad(int id, const char* name, int max) {
-  if (gSoundDisabled) return false;
+  if (SoundOff()) return false;
   if (id < 0 || id >= kSampleSlots) return false;
   uint32_t offset = ArchiveEntryOffset(name);
   uint32_t size = ArchiveEntrySize(name);
@@ -102,7 +106,7 @@ bool SampleLoad(int id, const char* name, int max) {
 }
 
 void SamplePlay(int id, int column, double factor) {
-  if (gSoundDisabled) return;
+  if (SoundOff()) return;
   if (id < 0 || id >= kSampleSlots) return;
   int volume = VolumeScaled(gSampleVolume, factor);
   uint32_t channel = gAudio.sampleGetChannel(gSamples[id], 0);
@@ -115,13 +119,13 @@ void SamplePlay(int id, int column, double factor) {
 }
 
 void SampleStop(int id) {
-  if (gSoundDisabled) return;
+  if (SoundOff()) return;
   if (id < 0 || id >= kSampleSlots) return;
   gAudio.sampleStop(gSamples[id]);
 }
 
 bool SongLoad(int slot, const char* name, int loop) {
-  if (gSoundDisabled) return false;
+  if (SoundOff()) return false;
   if (slot < 0 || slot >= kSongSlots) return false;
   gSong[slot] = {};
   uint32_t offset = ArchiveEntryOffset(name);
@@ -139,7 +143,7 @@ bool SongLoad(int slot, const char* name, int loop) {
 }
 
 void SongPlay(int slot, double factor) {
-  if (gSoundDisabled) return;
+  if (SoundOff()) return;
   if (slot < 0 || slot >= kSongSlots || gSong[slot].playing) return;
   tSong* song = &gSong[slot];
   song->volumeFactor = factor;
@@ -148,7 +152,7 @@ void SongPlay(int slot, double factor) {
 }
 
 void SongStopAll() {
-  if (gSoundDisabled) return;
+  if (SoundOff()) return;
   for (int i = 0; i < kSongSlots; i++) {
     if (!gSong[i].playing) continue;
     gAudio.channelStop(gSong[i].stream);
@@ -158,21 +162,21 @@ void SongStopAll() {
 }
 
 void MusicPause() {
-  if (gSoundDisabled) return;
+  if (SoundOff()) return;
   for (int i = 0; i < kSongSlots; i++) {
     if (gSong[i].playing && !gSong[i].paused && gAudio.channelPause(gSong[i].stream)) gSong[i].paused = 1;
   }
 }
 
 void MusicContinue() {
-  if (gSoundDisabled) return;
+  if (SoundOff()) return;
   for (int i = 0; i < kSongSlots; i++) {
     if (gSong[i].playing && gSong[i].paused && gAudio.channelPlay(gSong[i].stream, 0)) gSong[i].paused = 0;
   }
 }
 
 void MusicVolumeApply() {
-  if (gSoundDisabled) return;
+  if (SoundOff()) return;
   for (int i = 0; i < kSongSlots; i++) {
     if (!gSong[i].playing) continue;
     int volume = VolumeScaled(gMusicVolume, gSong[i].volumeFactor);

@@ -14,18 +14,18 @@
 #include "resources/sound.h"
 #include "sky/generator.h"
 #include "sky/loops.h"
-#include "sky/loops_adapters.h"
+#include "game/gameover.h"
+#include "game/practice.h"
 #include "sky/score_bank.h"
 #include "sky/segment.h"
 #include "sky/sky.h"
+#include "sky/specials_internal.h"
 #include "sky/specials.h"
 
 int gLevelUps;
 uint8_t gPlacedClosedLoop;
 uint8_t gExpanderGrew;
 
-constexpr int kGamePipe = 4;
-constexpr int kGameFall = 5;
 
 uint8_t SegmentDropRefuse() {
   if (!gDropRefusedLatch) {
@@ -245,14 +245,7 @@ static void DecayApply() {
     const int x = candX[pick], y = candY[pick];
     tSkyCell &cell = gSky[x][y];
     if (cell.kind == kKindEmpty) continue;
-    cell.RCOL = 2;
-    SkyCellRemovalRecord(x, y, cell.kind, nullptr);
-    cell.fadeTimer = 100;
-    SamplePlay(45, x, 0.5);
-    cell.kind = kKindEmpty;
-    cell.ice = 0;
-    cell.multiplier = 0;
-    cell.fixed = 0;
+    PieceCrumble(x, y);
   }
 }
 
@@ -290,9 +283,9 @@ static uint8_t PathSegmentPlace() {
 }
 
 uint8_t SegmentDrop() {
-  if (gSettings.gameType == kGameFall) return SegmentDropFall();
+  if (gSettings.gameType == kGameTypeFall) return SegmentDropFall();
   if (!DropReady()) return 0;
-  if (gSettings.gameType == kGamePipe && gScore.pipeRunning &&
+  if (gSettings.gameType == kGameTypePipe && gScore.pipeRunning &&
       gSky[gSegment.x + 1][gSegment.y + 1].flowActive)
     return SegmentDropRefuse();
   ScratchLayersClear();

@@ -86,20 +86,6 @@ static void PhaseAppear() {
   gSegment.phaseTimer = 32;
 }
 
-void RoundEndWon() {
-  gScore.gameOver = 1;
-  gScore.savedLives = gScore.lives;
-  gScore.lives = 0;
-  gScore.pauseTimer = 0;
-  gScore.roundWon = 1;
-}
-
-void RoundEndLost() {
-  gScore.gameOver = 1;
-  gScore.lives = 0;
-  gScore.pauseTimer = 0;
-}
-
 void SkyFullGameOver() {
   gScore.gameOver = 2;
   gScore.lives = 0;

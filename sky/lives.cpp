@@ -11,33 +11,29 @@
 #include "sky/drop.h"
 #include "sky/generator.h"
 #include "sky/loops.h"
-#include "sky/loops_adapters.h"
+#include "game/gameover.h"
+#include "game/practice.h"
 #include "sky/sky.h"
 #include "sky/specials.h"
 
-constexpr int kGameRegular = 0;
-constexpr int kGameQuiva = 1;
-constexpr int kGameTesa = 2;
-constexpr int kGamePipe = 4;
-constexpr int kGameFall = 5;
 
 static int Difficulty() {
   const int d = gSettings.difficulty;
   return (d >= 0 && d < kDifficultyCount) ? d : 0;
 }
 
-static void RoundWin() {
+void RoundEndWon() {
   gScore.gameOver = 1;
   gScore.roundWon = 1;
   gScore.savedLives = gScore.lives;
-  gScore.pauseTimer = 0;
   gScore.lives = 0;
+  gScore.pauseTimer = 0;
 }
 
-static void GameLose() {
+void RoundEndLost() {
   gScore.gameOver = 1;
-  gScore.pauseTimer = 0;
   gScore.lives = 0;
+  gScore.pauseTimer = 0;
 }
 
 void LivesSet(int count) {
@@ -60,7 +56,7 @@ void QuivaRoundWon() {
   if (gScore.quivaLoopsLeft != 0) return;
   const int d = Difficulty();
   gScore.score += (25 * d + 100) * gScore.level;
-  RoundWin();
+  RoundEndWon();
   gStatistics[d].quivaWon++;
   gUnlock.quivaWon = 1;
   if (gUnlock.tesaWon) OptionMark(kUnlockKumo);
@@ -70,7 +66,7 @@ uint8_t TesaRoundWon() {
   if (SkyHasLoopPiece()) return 0;
   const int d = Difficulty();
   gScore.score += gScore.lives * 1500;
-  RoundWin();
+  RoundEndWon();
   gScore.level = kTesaRotations[d];
   gStatistics[d].tesaWon++;
   gUnlock.tesaWon = 1;
@@ -111,7 +107,7 @@ static void QuivaPlacedResolve() {
     return;
   }
   gScore.level--;
-  if (gScore.level <= 0) GameLose();
+  if (gScore.level <= 0) RoundEndLost();
 }
 
 static void TesaPlacedResolve() {
@@ -128,7 +124,7 @@ static void TesaPlacedResolve() {
     TesaBoardScramble();
   if (gScore.lives != 0) {
     gScore.lives--;
-    if (gScore.lives == 0) GameLose();
+    if (gScore.lives == 0) RoundEndLost();
   }
   gScore.level = kTesaRotations[d];
   SkyResolveUntilDone(0, 0);
@@ -149,23 +145,23 @@ void SegmentPlacedResolve() {
     if (SkyHasLoopPiece())
       TutorialRound6EndCheck();
     else
-      RoundWin();
+      RoundEndWon();
     return;
   }
   switch (gSettings.gameType) {
-    case kGameRegular:
-    case kGameFall:
+    case kGameTypeRegular:
+    case kGameTypeFall:
       PendingClear();
       gPlacedClosedLoop = SkyResolveUntilDone(0, 0);
       SegmentSpawn();
       break;
-    case kGameQuiva:
+    case kGameTypeQuiva:
       QuivaPlacedResolve();
       break;
-    case kGameTesa:
+    case kGameTypeTesa:
       TesaPlacedResolve();
       break;
-    case kGamePipe:
+    case kGameTypePipe:
       PipePlacedResolve();
       break;
     default:

@@ -4,6 +4,11 @@
 #pragma once
 #include <cstdint>
 
+// Ends a practice round or minigame round as won (the lives are kept in
+// savedLives) or as lost.
+void RoundEndWon();
+void RoundEndLost();
+
 // Sets the life count 0..7 together with the lemons that show it.
 void LivesSet(int count);
 

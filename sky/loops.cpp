@@ -65,13 +65,6 @@ static uint8_t TraceClosed(int sx, int sy, int sd) {
   return 0;
 }
 
-static void ThawRecord(tSkyCell &cell) {
-  cell.thawIce = cell.ice;
-  cell.thawKind = cell.kind;
-  cell.thawTimer = 100;
-  cell.ice--;
-}
-
 // Takes, thaws or leaves the piece at (x, y), travelled through in
 // direction d.
 static void PieceProcess(int x, int y, int d) {
@@ -82,7 +75,7 @@ static void PieceProcess(int x, int y, int d) {
   const uint8_t vertical = d == kDirUp || d == kDirDown;
   if (cell.kind == kKindCrossing) {
     if (iced && handled == 0) {
-      if (cell.ice < kIceSteel) ThawRecord(cell);
+      SkyIceThaw(cell);
       handled = cell.kind;
       cell.removedHalf = cell.removedHalf != 0 ? 7 : (vertical ? 2 : 1);
     } else if (!iced) {
@@ -92,7 +85,7 @@ static void PieceProcess(int x, int y, int d) {
     return;
   }
   if (iced && handled == 0) {
-    if (cell.ice < kIceSteel) ThawRecord(cell);
+    SkyIceThaw(cell);
     if (cell.kind != kKindEmpty) handled = cell.kind;
     cell.removedHalf = cell.removedHalf != 0 ? 7 : cell.kind;
   } else if (!iced) {
@@ -171,10 +164,7 @@ static void LoopsClassify() {
         if (!LoopCellOf(x, y, w)) continue;
         tSkyCell &cell = gSky[x][y];
         SkyCellRemovalRecord(x, y, cell.kind, &gLoopCall.removed[x][y]);
-        cell.thawIce = kIceSteel;
-        cell.thawKind = cell.kind;
-        cell.thawTimer = 100;
-        cell.ice = 0;
+        SkySteelBreak(cell);
         cell.fixed = 0;
         cell.kind = kKindEmpty;
       }

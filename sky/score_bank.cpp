@@ -12,7 +12,8 @@
 #include "resources/sound.h"
 #include "sky/bonus.h"
 #include "sky/loops.h"
-#include "sky/loops_adapters.h"
+#include "game/gameover.h"
+#include "game/practice.h"
 #include "sky/loops_call.h"
 #include "sky/scatter.h"
 #include "sky/segment.h"
@@ -21,10 +22,6 @@
 const double kDifficultyFactor[6] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 const int kMultiplierValues[4] = {0, 5, 3, 2};
 
-constexpr int kGameRegular = 0;
-constexpr int kGameQuiva = 1;
-constexpr int kGameTesa = 2;
-constexpr int kGameFall = 5;
 
 // Record notices.
 constexpr int kNoticeLargestLoop = 0;
@@ -48,7 +45,7 @@ static uint8_t ModeOn(int mode) { return gSettings.gameModes[mode] != 0; }
 
 uint8_t UnlockTasksCount() {
   return !ModeOn(kModeTimeless) && !ModeOn(kModeHelpful) && gTutorialRound == 0 &&
-         gSettings.gameType == kGameRegular;
+         gSettings.gameType == kGameTypeRegular;
 }
 
 static void ScoreNoticeCheck() {
@@ -212,11 +209,11 @@ static void LoopScoreAdd(double score) {
   }
   if (gTutorialRound == 0) GameStatsLoopPointsAdd((int)score);
   const int type = gSettings.gameType;
-  if (type == kGameFall && !SkyHasLoopPiece()) {
+  if (type == kGameTypeFall && !SkyHasLoopPiece()) {
     score += 25.0 * (gSettings.difficulty + 1) * gScore.level;
     gScore.scoreCount += 1;
   }
-  if (type == kGameTesa || type == kGameFall) {
+  if (type == kGameTypeTesa || type == kGameTypeFall) {
     const int chain = gScore.scoreCount + 1;
     gScore.pending.score += (int)score * chain * chain;
     gScore.scoreCount += 1;
@@ -242,10 +239,10 @@ static void PendingBank() {
   if (p.score != 0) {
     gScore.score += p.score;
     ScorePopupSpawn(p.scoreX, p.scoreY, p.score, gComboType == 0, 0);
-    if ((type == kGameTesa || type == kGameFall) && gScore.scoreCount > 1)
+    if ((type == kGameTypeTesa || type == kGameTypeFall) && gScore.scoreCount > 1)
       BonusPopupSpawn(p.scoreX, p.scoreY, -1, 0,
                       gScore.scoreCount * gScore.scoreCount + gScore.loopMultiplier - 1);
-    else if (type == kGameFall && gScore.loopMultiplier != 0)
+    else if (type == kGameTypeFall && gScore.loopMultiplier != 0)
       BonusPopupSpawn(p.scoreX, p.scoreY, -1, 0, gScore.loopMultiplier - 1);
     gScore.loopMultiplier = 0;
     if (gBonusCount > 1) {
@@ -273,14 +270,14 @@ void LoopCallScore() {
     uint8_t failed = 0;
     if (ModeOn(kModeGolden)) failed = GoldCollect();
     EvenHarderCheck();
-    if (type == kGameQuiva && QuivaLoopCheck()) failed = 1;
+    if (type == kGameTypeQuiva && QuivaLoopCheck()) failed = 1;
     if (!failed) CountersUpdate();
     const int sum = MultipliersCollect(failed);
     const int n = gLoopCall.steps;
     const int q = n > 8 ? (n - 8) * (n - 8) : 0;
     const int base = q / 2 + n + 25 * gScore.loops;
     double score = (sum != 0 ? sum : 1) * DifficultyFactor() * base;
-    if (type == kGameFall) score *= 2;
+    if (type == kGameTypeFall) score *= 2;
     if (failed) {
       LoopBonusesClear();
       gScore.comboNoticed = 0;
@@ -292,7 +289,7 @@ void LoopCallScore() {
     }
     gScore.placedFlag = 0;
   }
-  if (type == kGameQuiva) {
+  if (type == kGameTypeQuiva) {
     gScore.pending.score *= 2;
     gScore.pending.penalty *= 2;
   }

@@ -4,18 +4,13 @@
 #include "render/effect_pools.h"
 #include "platform/rand.h"
 #include "sky/drop.h"
-#include "sky/loops_adapters.h"
+#include "game/gameover.h"
+#include "game/practice.h"
+#include "sky/lives.h"
 #include "sky/sky.h"
 
 void PracticeLoopProgress();
 
-static void RoundWin() {
-  gScore.gameOver = 1;
-  gScore.roundWon = 1;
-  gScore.savedLives = gScore.lives;
-  gScore.pauseTimer = 0;
-  gScore.lives = 0;
-}
 
 static void LevelStep() {
   gScore.level += 1;
@@ -52,7 +47,7 @@ static void TemplateBlockClear(int x0, int x1, int y0, int y1) {
 
 static void RoundOneStep() {
   if (gScore.level == 5) {
-    RoundWin();
+    RoundEndWon();
     FieldTemplatesClear();
     return;
   }
@@ -90,7 +85,7 @@ static void RoundNineStep() {
     LayerCopy(4 - gScore.level);
     return;
   }
-  RoundWin();
+  RoundEndWon();
   gTutorialTemplates = 0;
   FieldTemplatesClear();
 }
@@ -133,7 +128,7 @@ static void RoundElevenStep() {
         gSky[c[0]][c[1]].kind = kKindEmpty;
       }
       gTutorialTemplates = 0;
-      RoundWin();
+      RoundEndWon();
       break;
     }
   }
@@ -159,18 +154,18 @@ void PracticeLoopProgress() {
       RoundTwoStep();
       break;
     case 5:
-      RoundWin();
+      RoundEndWon();
       FieldTemplatesClear();
       break;
     case 7:
-      if (!SkyHasLoopPiece()) RoundWin();
+      if (!SkyHasLoopPiece()) RoundEndWon();
       break;
     case 9:
       RoundNineStep();
       break;
     case 10:
       if (!SkyHasLoopPiece()) {
-        RoundWin();
+        RoundEndWon();
         FieldTemplatesClear();
       }
       break;

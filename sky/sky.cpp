@@ -145,6 +145,21 @@ void SkyCellRemovalRecord(int x, int y, int kind, uint8_t *done) {
   if (done) *done = 1;
 }
 
+void SkyIceThaw(tSkyCell &cell) {
+  if (cell.ice >= kIceSteel) return;
+  cell.thawIce = cell.ice;
+  cell.thawKind = cell.kind;
+  cell.thawTimer = 100;
+  cell.ice--;
+}
+
+void SkySteelBreak(tSkyCell &cell) {
+  cell.thawIce = kIceSteel;
+  cell.thawKind = cell.kind;
+  cell.thawTimer = 100;
+  cell.ice = 0;
+}
+
 void SkyClear() { memset(gSky, 0, sizeof(gSky)); }
 
 int DistanceApprox(int dx, int dy) {

@@ -134,6 +134,11 @@ int LevelEffectiveGet();
 // done is given. The caller empties the cell.
 void SkyCellRemovalRecord(int x, int y, int kind, uint8_t *done);
 
+// One layer of the cell's ice thaws, with its thaw animation; steel does not.
+void SkyIceThaw(tSkyCell &cell);
+// The cell's steel breaks, with its thaw animation, leaving no ice.
+void SkySteelBreak(tSkyCell &cell);
+
 // Zeroes every byte of every cell, border included.
 void SkyClear();
 

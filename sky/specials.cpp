@@ -42,6 +42,18 @@ static uint8_t SpecialUsed() {
   return 1;
 }
 
+void PieceCrumble(int x, int y) {
+  tSkyCell &cell = gSky[x][y];
+  cell.RCOL = 2;
+  SkyCellRemovalRecord(x, y, cell.kind, nullptr);
+  cell.fadeTimer = 100;
+  SamplePlay(45, x, 0.5);
+  cell.kind = kKindEmpty;
+  cell.ice = 0;
+  cell.multiplier = 0;
+  cell.fixed = 0;
+}
+
 static tSkyCell &CentreCell() { return gSky[gSegment.x + 1][gSegment.y + 1]; }
 
 // ---- heart -------------------------------------------------------------------------------
@@ -220,14 +232,7 @@ void TemplateMismatchRemove() {
       tSkyCell &cell = gSky[x][y];
       if (cell.kind == kKindEmpty || cell.kind == kKindCloud || cell.templateFixed) continue;
       if (cell.templateKind != 0 && cell.templateKind == cell.kind) continue;
-      cell.RCOL = 2;
-      SkyCellRemovalRecord(x, y, cell.kind, nullptr);
-      cell.fadeTimer = 100;
-      SamplePlay(45, x, 0.5);
-      cell.kind = kKindEmpty;
-      cell.ice = 0;
-      cell.multiplier = 0;
-      cell.fixed = 0;
+      PieceCrumble(x, y);
     }
   }
 }

@@ -2,10 +2,9 @@
 #pragma once
 #include <cstdint>
 
-// Ending a round: won keeps the lives in gScore.savedLives; lost and the
-// full sky only end it.
-void RoundEndWon();
-void RoundEndLost();
+#include "sky/lives.h"  // RoundEndWon, RoundEndLost
+
+// The full sky ends the game.
 void SkyFullGameOver();  // gScore.gameOver 2
 
 // The fallback of a choice that keeps failing: the single straight, or the
@@ -22,6 +21,10 @@ int FrequencyGet(int n);
 // Regular game (type 0) outside practice rounds with the helpful and
 // timeless modes off: the unlock tasks count only then.
 bool UnlockCountingOn();
+
+// The piece of cell (x, y) crumbles away (sound 45) and leaves the cell
+// empty, without ice, multiplier or fixing.
+void PieceCrumble(int x, int y);
 
 // Counts n off an unlock countdown; at 0 or below it stays 0 and the mark
 // is unlocked.

@@ -77,10 +77,7 @@ static void StarNova() {
 
 static void StarMultiplier() {
   tSkyCell &cell = gSky[gSegment.x + 1][gSegment.y + 1];
-  cell.thawIce = kIceSteel;
-  cell.thawKind = cell.kind;
-  cell.thawTimer = 100;
-  cell.ice = 0;
+  SkySteelBreak(cell);
   cell.multiplier = RandMod(3) + 1;
 }
 
@@ -88,14 +85,6 @@ static void StarMultiplier() {
 
 // Scratch of one StarEffectApply call.
 static uint8_t sVisited[16][10];
-
-static void Thaw(tSkyCell &cell) {
-  if (cell.ice >= kIceSteel) return;
-  cell.thawIce = cell.ice;
-  cell.thawKind = cell.kind;
-  cell.thawTimer = 100;
-  cell.ice--;
-}
 
 static void PieceGo(int x, int y, int value) {
   tSkyCell &cell = gSky[x][y];
@@ -116,7 +105,7 @@ static void StarCellTreat(int x, int y, int t) {
   if (cell.ice || sVisited[x][y]) {
     if (!sVisited[x][y]) {
       sVisited[x][y] = 1;
-      Thaw(cell);
+      SkyIceThaw(cell);
     }
     return;
   }
@@ -185,7 +174,7 @@ static void StarRemove() {
   if (star.ice || sVisited[sx][sy]) {
     if (!sVisited[sx][sy]) {
       sVisited[sx][sy] = 1;
-      Thaw(star);
+      SkyIceThaw(star);
     }
   } else if (star.kind != kKindEmpty) {
     star.RCOL = 0;

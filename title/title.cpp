@@ -25,6 +25,7 @@ tTitleBalloon gTitleBalloon;
 uint8_t gAboutOpen;
 int gTitleMenuSelection;
 uint8_t gQuitRequested;
+uint8_t gRoundIntroNeverAgainBox;
 
 // Title frames run their logic in fixed 16 ms steps and last at least 8 ms.
 constexpr double kTitleStepMs = 16.0;

@@ -53,6 +53,7 @@ extern tTitleBalloon gTitleBalloon;
 extern uint8_t gAboutOpen;        // the about box is open
 extern int gTitleMenuSelection;   // keyboard selection of the title menu
 extern uint8_t gQuitRequested;    // the program is to end
+extern uint8_t gRoundIntroNeverAgainBox;  // the intro panel's never-again box is ticked
 // gRoundIntro and gRoundIntroClose live with the game's practice-round state
 // (game/score.h).
 

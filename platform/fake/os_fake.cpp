@@ -210,6 +210,8 @@ int OsMessageBox(const char* title, const char* text, int icon, int buttons, uin
   return answer;
 }
 
+uint8_t OsFileSync(FILE* f) { return fflush(f) == 0 ? 1 : 0; }
+
 void OsUrlOpen(const char* address) {
   snprintf(gFakeOs.lastUrl, sizeof gFakeOs.lastUrl, "%s", address);
   gFakeOs.urlOpens++;

@@ -74,6 +74,11 @@ int OsMessageBox(const char* title, const char* text, int icon, int buttons, uin
   return answer;
 }
 
+uint8_t OsFileSync(FILE* f) {
+  if (std::fflush(f) != 0) return 0;
+  return fsync(fileno(f)) == 0 ? 1 : 0;
+}
+
 // Opens the address with xdg-open: the address is one argument of the
 // program, never a shell command line. The helper child is reaped at once;
 // the opener runs on as its orphan.

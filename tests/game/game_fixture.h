@@ -45,6 +45,7 @@ inline void GameFlowReset() {
   gSettings.keys[kKeySlotTurnLeft] = kTestKeyTurnLeft;
   gSettings.keys[kKeySlotTurnRight] = kTestKeyTurnRight;
   memset(&gUnlock, 0, sizeof gUnlock);
+  for (int d = 0; d < 6; d++) TopScoreDefaultsSet(d);  // the lists a fresh install has
   memset(&gScore, 0, sizeof gScore);
   memset(&gInputEvent, 0, sizeof gInputEvent);
   DialogClose(&gDialog);

@@ -1,6 +1,14 @@
 // Counting a game start with the options in force, and the set-up of a new
 // game per game type.
-#include "game/pending.h"
+#include "game/gameover.h"
+#include "game/minigames.h"
+#include "game/pipe_boards.h"
+#include "game/practice.h"
+#include "online/online.h"
+#include "render/lemons_frog.h"
+#include "render/puffs.h"
+#include "render/scene.h"
+#include "title/title.h"
 #include "game_fixture.h"
 #include "online/online.h"
 #include "placement/placement.h"

@@ -30,9 +30,11 @@ class GameOverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     home = std::filesystem::current_path();
-    dir = std::filesystem::temp_directory_path() /
-          ("velmora_gameover_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("velmora_gameover_") + info->test_suite_name() + "_" + info->name();
+    for (char& ch : name)
+      if (ch == '/') ch = '_';
+    dir = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Settings");
     std::filesystem::current_path(dir);

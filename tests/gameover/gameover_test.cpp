@@ -27,7 +27,9 @@ TEST_P(TopLists, ScoreTakesTheFirstRowItStrictlyBeats) {
   EXPECT_EQ(gGameOverResult.recordFlags, c.flags);
   EXPECT_EQ(gGameOverResult.entryList, kTestDifficulty + 1);
   EXPECT_EQ(dialog != nullptr, c.dialog);
-  if (dialog) EXPECT_EQ(dialog->kind, kDialogNameEntry);
+  if (dialog) {
+    EXPECT_EQ(dialog->kind, kDialogNameEntry);
+  }
   EXPECT_EQ(gGameOverResult.LocalScore != 0, c.flags == 2);
   EXPECT_EQ(ScoresSaved(), c.flags != 0);
   EXPECT_EQ(gSettings.scoresPage, c.flags ? 1 : 0);

@@ -53,6 +53,7 @@ inline void RenderStateReset() {
   memset(&gSegment, 0, sizeof(gSegment));
   memset(&OverrideCopy, 0, sizeof(OverrideCopy));
   EffectPoolsClear();
+  memset(gLemonIcons, 0, sizeof(gLemonIcons));
   gScore.readySignY = -100;
   gDialog = nullptr;
   gRoundIntro = 0;

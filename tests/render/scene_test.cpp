@@ -8,14 +8,15 @@
 
 namespace {
 
-// A recorded quad as a short tag: backdrop tiles by layer, plain slots by
-// number, and the faint copy of the segment as "ghost".
+// A recorded quad as a short tag: backdrop tiles by layer, the lemon tree,
+// plain slots by number, and the faint copy of the segment as "ghost".
 std::string Tag(const tQuad& q) {
   if (q.texture >= kFgFgTile) return "fgfg";
   if (q.texture >= kFgTile) return "fg";
   if (q.texture >= kBgTile) return "bg";
   const int slot = SlotOf(q.texture);
   if (slot == 0 && q.a < 0.5) return "ghost";
+  if (slot >= kTexLemon && slot < kTexLemon + 10) return "lemons";  // the lemons and their tree
   return std::to_string(slot);
 }
 
@@ -61,7 +62,7 @@ TEST_F(RenderTest, SceneDrawsItsLayersInOrder) {
   gRoundIntro = 3;  // covered by the dialog
   GameSceneDraw(0);
   const std::vector<std::string> expected = {
-      "bg", "3", "ghost", "0", "fg", "166", "155", "214", "fgfg", "211", "7", "188", "31", "250"};
+      "bg", "3", "ghost", "0", "fg", "lemons", "166", "155", "214", "fgfg", "211", "7", "188", "31", "250"};
   EXPECT_EQ(LayerTags(), expected);
   EXPECT_EQ(gScore.firstFrameDrawn, 1);
   EXPECT_EQ(gQuadRecorder.colour[3], 1);

@@ -167,6 +167,19 @@ TEST_F(SoundTest, FailedLibraryNeverOpensTheDevice) {
   EXPECT_FALSE(SoundInit());
 }
 
+// Code that plays a sound before start-up took up the audio layer (tests of
+// other parts, or an early failure) must not reach the layer at all.
+TEST_F(SoundTest, CallsBeforeTheLibraryIsLoadedDoNothing) {
+  SamplePlay(41, 8, 1);
+  SampleStop(41);
+  SongPlay(kSongTitle, 0);
+  SongStopAll();
+  MusicPause();
+  MusicContinue();
+  MusicVolumeApply();
+  EXPECT_EQ(gAudioFake.callCount, 0);
+}
+
 TEST_F(SoundTest, SamplePlayVolumeAndPan) {
   struct tCase {
     int id, column;

@@ -17,4 +17,18 @@ press "$wid" Escape
 wait_exit
 [ "$STATUS" = 0 ] || fail "exit status $STATUS after Escape"
 [ -f "$RUN_DIR/Settings/S000" ] && [ -f "$RUN_DIR/Settings/S002" ] || fail "settings not saved"
-echo "boot: window, loading screen, title and a clean quit"
+
+# A damaged settings file is replaced on the next run, without a crash.
+size="$(stat -c %s "$RUN_DIR/Settings/S000")"
+truncate -s $((size / 2)) "$RUN_DIR/Settings/S000"
+start_game
+game_window
+wid="$WID"
+wait_picture "$wid" boot-damaged-loading
+wait_change "$wid" boot-damaged-title "$SCREENS/boot-loading.png"
+press "$wid" Escape
+wait_exit
+[ "$STATUS" = 0 ] || fail "exit status $STATUS after a run with a cut-short S000"
+# The compressed size can differ by a byte or two, the counters having moved on.
+[ "$(stat -c %s "$RUN_DIR/Settings/S000")" -gt $((size - 8)) ] || fail "the cut-short S000 was not replaced"
+echo "boot: window, loading screen, title, a clean quit, and a damaged S000 replaced"

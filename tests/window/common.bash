@@ -15,6 +15,7 @@ cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   [ -n "$RUN_DIR" ] && rm -rf "$RUN_DIR"
+  return 0
 }
 trap cleanup EXIT
 
@@ -39,6 +40,7 @@ start_xvfb() {
 
 # A private run folder: the program and its data, an empty Settings folder.
 make_run_dir() {
+  [ -x "$BUILD_DIR/run/velmora" ] || fail "no program at $BUILD_DIR/run/velmora"
   RUN_DIR="$(mktemp -d /tmp/velmora-run-XXXXXX)"
   cp "$BUILD_DIR/run/velmora" "$RUN_DIR/"
   cp -r "$BUILD_DIR/run/Data" "$RUN_DIR/"

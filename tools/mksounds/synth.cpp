@@ -67,6 +67,15 @@ static double Shape(int shape, double phase, double freq) {
   }
 }
 
+// The level of a note or a noise burst t seconds after its start: a linear
+// attack, an exponential decay towards the sustain floor, a linear release.
+static double Envelope(double t, double attack, double decay, double sustain, double length, double release) {
+  double env = t < attack ? t / attack : 1.0;
+  if (decay > 0 && t >= attack) env = sustain + (1 - sustain) * std::exp(-(t - attack) / decay);
+  if (t > length) env *= 1.0 - (t - length) / release;
+  return env;
+}
+
 void ToneAdd(tWave* wave, double start, const tTone& tone) {
   long first = std::lround(start * kRate);
   long count = std::lround(ToneSeconds(tone) * kRate);
@@ -78,10 +87,7 @@ void ToneAdd(tWave* wave, double start, const tTone& tone) {
     double freq = tone.freq;
     if (tone.freqEnd > 0) freq *= std::pow(tone.freqEnd / tone.freq, (t < glide ? t : glide) / glide);
     if (tone.vibratoDepth > 0) freq *= std::pow(2.0, tone.vibratoDepth / 12 * std::sin(kTwoPi * tone.vibratoRate * t));
-    double env = t < tone.attack ? t / tone.attack : 1.0;
-    if (tone.decay > 0 && t >= tone.attack)
-      env = tone.sustain + (1 - tone.sustain) * std::exp(-(t - tone.attack) / tone.decay);
-    if (t > tone.length) env *= 1.0 - (t - tone.length) / tone.release;
+    double env = Envelope(t, tone.attack, tone.decay, tone.sustain, tone.length, tone.release);
     if (tone.tremoloDepth > 0) env *= 1.0 - tone.tremoloDepth * (0.5 + 0.5 * std::sin(kTwoPi * tone.tremoloRate * t));
     double value;
     if (tone.fmRatio > 0) {
@@ -119,9 +125,7 @@ void NoiseAdd(tWave* wave, double start, const tNoise& noise) {
     band += f * high;
     low += f * band;
     double value = noise.filter == kFilterLow ? low : noise.filter == kFilterBand ? band : high;
-    double env = t < noise.attack ? t / noise.attack : 1.0;
-    if (noise.decay > 0 && t >= noise.attack) env = std::exp(-(t - noise.attack) / noise.decay);
-    if (t > noise.length) env *= 1.0 - (t - noise.length) / noise.release;
+    double env = Envelope(t, noise.attack, noise.decay, 0, noise.length, noise.release);
     Put(wave, first + n, value * env * noise.gain, noise.pan);
   }
 }

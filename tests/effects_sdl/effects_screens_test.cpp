@@ -1,0 +1,151 @@
+// Screenshots of the effects on a real OpenGL context with our generated
+// art: a sky of clouds, a loop scoring with its popups, and the frog with
+// its sign. PNG files go to the build's screens/ folder (or
+// $VELMORA_SCREENS_DIR). Every test skips without a display or data.
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "dialogs/dialogs.h"
+#include "game/score.h"
+#include "placement/placement.h"
+#include "platform/rand.h"
+#include "render/animate.h"
+#include "render/effect_pools.h"
+#include "render/lemons_frog.h"
+#include "render/puffs.h"
+#include "render/scene.h"
+#include "render_sdl/gl_fixture.h"
+#include "resources/archive.h"
+#include "resources/settings.h"
+#include "resources/sound.h"
+#include "sky/bonus.h"
+#include "sky/lives.h"
+#include "sky/loops.h"
+#include "sky/segment.h"
+#include "sky/sky.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Loads the pictures of the generated archive once; false without it.
+bool PicturesLoaded() {
+  static int state = 0;
+  if (state != 0) return state == 1;
+  state = 2;
+  const fs::path home = fs::current_path();
+  if (chdir(VELMORA_RUN_DIR) == 0 && ArchiveOpen(kArchivePath)) {
+    GfxTexturesCreate(gTextures, kTextureSlots);
+    GraphicsLoad();
+    state = 1;
+  }
+  fs::current_path(home);
+  return state == 1;
+}
+
+fs::path ScreensDir() {
+  const char* dir = getenv("VELMORA_SCREENS_DIR");
+  fs::path path = dir && *dir ? fs::path(dir) : fs::path(VELMORA_BINARY_DIR) / "screens";
+  fs::create_directories(path);
+  return path;
+}
+
+// Draws the game screen into the back buffer and writes it out.
+void SceneShoot(const char* name) {
+  const uint8_t inited = gWindowInited;
+  gWindowInited = 0;  // PresentFrame leaves the back buffer alone
+  GameSceneDraw(0);
+  gWindowInited = inited;
+  const fs::path path = ScreensDir() / name;
+  ASSERT_TRUE(ScreenPngWrite(path.string())) << path;
+  EXPECT_GT(fs::file_size(path), 1000u);
+}
+
+void Animate(int ticks) {
+  for (int t = 0; t < ticks; t++) GameUpdateAnimations(1);
+}
+
+void CloudMake(int x, int y) {
+  gSky[x][y].kind = kKindCloud;
+  SkyCloudCreate(x, y);
+}
+
+class EffectsScreens : public testing::Test {
+ protected:
+  void SetUp() override {
+    GL_WINDOW_OR_SKIP();
+    if (!PicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
+    QuadBackendSelect(kQuadBackendGl);
+    SkyClear();
+    SegmentShapesReset();
+    memset(&gScore, 0, sizeof(gScore));
+    memset(&gSegment, 0, sizeof(gSegment));
+    memset(&OverrideCopy, 0, sizeof(OverrideCopy));
+    memset(gSettings.gameModes, 0, sizeof(gSettings.gameModes));
+    EffectPoolsClear();
+    memset(gHeartSparks, 0, sizeof(gHeartSparks));
+    gSoundDisabled = 1;
+    gSettings.gameType = kGameTypeRegular;
+    gSettings.mouseControl = 0;
+    gSettings.accelerateScore = 0;
+    gDialog = nullptr;
+    gRoundIntro = 0;
+    gTutorialRound = 0;
+    gComboMultiplier = 0;
+    gSegment.phase = kPhaseAbandoned;  // no segment on the sky
+    gSegment.phaseTimer = 32;
+    gScore.readySignY = -100;
+    gScore.introAge = 25;
+    gScore.level = 4;
+    gScore.score = 12840;
+    gScore.loops = 9;
+    gScore.segments = 31;
+    SeedRand(7);
+    LivesSet(4);
+  }
+};
+
+TEST_F(EffectsScreens, SkyOfClouds) {
+  const int cells[][2] = {{2, 2}, {3, 2}, {2, 3}, {3, 3}, {7, 5}, {8, 5}, {9, 5},
+                          {8, 6}, {12, 2}, {13, 3}, {5, 7}, {14, 7}};
+  for (const auto& c : cells) CloudMake(c[0], c[1]);
+  Animate(120);
+  SceneShoot("effects_clouds.png");
+}
+
+TEST_F(EffectsScreens, LoopScoringWithPopups) {
+  // a ring of eight pieces closes; its score rises and the combo names show
+  const int ring[8][3] = {{5, 3, kKindCurveBottomRight}, {6, 3, kKindHorizontal},
+                          {7, 3, kKindCurveBottomLeft},  {5, 4, kKindVertical},
+                          {7, 4, kKindVertical},         {5, 5, kKindCurveTopRight},
+                          {6, 5, kKindHorizontal},       {7, 5, kKindCurveTopLeft}};
+  for (const auto& p : ring) gSky[p[0]][p[1]].kind = p[2];
+  CloudMake(11, 3);
+  CloudMake(12, 3);
+  Animate(80);
+  memset(&gScore.pending, 0, sizeof(gScore.pending));
+  gScore.placedFlag = 1;
+  while (SkyResolveLoops(7, 4)) {
+  }
+  BonusPopupSpawn(300, 200, 2, 1, 0.5);
+  BonusPopupSpawn(300, 200, -1, 1, 1.5);
+  ScorePopupSpawn(520, 330, 750, 0, 1);
+  Animate(45);
+  SceneShoot("effects_popups.png");
+}
+
+TEST_F(EffectsScreens, FrogWithItsSign) {
+  gComboMultiplier = 3.5;
+  Animate(125);
+  MultiplierTokenSpawn(6, 3, 1);
+  MultiplierTokenSpawn(10, 4, 2);
+  MultiplierTokenSpawn(3, 6, 3);
+  Animate(18);
+  LevelChangeBurstStart(0);
+  Animate(10);
+  SceneShoot("effects_frog.png");
+}
+
+}  // namespace

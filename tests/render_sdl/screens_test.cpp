@@ -1,0 +1,188 @@
+// Screenshots of prepared game scenes with our generated art, written as PNG
+// files into the build's screens/ folder (or $VELMORA_SCREENS_DIR).
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "dialogs/dialogs.h"
+#include "game/score.h"
+#include "gl_fixture.h"
+#include "placement/placement.h"
+#include "render/effect_pools.h"
+#include "render/scene.h"
+#include "resources/archive.h"
+#include "resources/settings.h"
+#include "sky/lives.h"
+#include "sky/segment.h"
+#include "sky/sky.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Loads every picture from the generated archive once; false when the
+// archive or one of its images is missing.
+bool PicturesLoaded() {
+  static int state = 0;
+  if (state != 0) return state == 1;
+  state = 2;
+  const fs::path home = fs::current_path();
+  if (chdir(VELMORA_RUN_DIR) != 0) return false;
+  if (ArchiveOpen(kArchivePath)) {
+    bool complete = true;
+    for (int i = 0; i < kTextureFileCount; i++) complete &= ArchiveEntrySize(kTextureFiles[i].name) > 0;
+    for (const char* name : {"bg.tga", "fg.tga", "fgfg.tga", "titelbg.tga", "titelfg.tga"})
+      complete &= ArchiveEntrySize(name) > 0;
+    if (complete) {
+      GfxTexturesCreate(gTextures, kTextureSlots);
+      GraphicsLoad();
+      state = 1;
+    }
+  }
+  fs::current_path(home);
+  return state == 1;
+}
+
+fs::path ScreensDir() {
+  const char* dir = getenv("VELMORA_SCREENS_DIR");
+  fs::path path = dir && *dir ? fs::path(dir) : fs::path(VELMORA_BINARY_DIR) / "screens";
+  fs::create_directories(path);
+  return path;
+}
+
+void SceneReset() {
+  SkyClear();
+  SegmentShapesReset();
+  memset(&gScore, 0, sizeof(gScore));
+  memset(&gSegment, 0, sizeof(gSegment));
+  memset(&OverrideCopy, 0, sizeof(OverrideCopy));
+  memset(gSettings.gameModes, 0, sizeof(gSettings.gameModes));
+  EffectPoolsClear();
+  gSettings.gameType = kGameTypeRegular;
+  gSettings.mouseControl = 0;
+  gDialog = nullptr;
+  gRoundIntro = 0;
+  gTutorialRound = 0;
+  gScore.readySignY = -100;
+  LivesSet(3);
+  gScore.level = 3;
+  gScore.score = 48250;
+  gScore.loops = 17;
+  gScore.segments = 42;
+  gScore.clock = 130;
+  gScore.eyeAngleLeft = 20;
+  gScore.eyeAngleRight = 340;
+}
+
+void Piece(int x, int y, int kind, int ice = 0, int fixed = 0) {
+  gSky[x][y].kind = kind;
+  gSky[x][y].ice = ice;
+  gSky[x][y].fixed = fixed;
+}
+
+// The scene is drawn into the back buffer and written before any swap.
+void SceneShoot(const char* name) {
+  const uint8_t inited = gWindowInited;
+  gWindowInited = 0;  // PresentFrame then leaves the back buffer alone
+  GameSceneDraw(gSettings.gameType == kGameTypeTesa ? SkyHasEmptyCell() : 0);
+  gWindowInited = inited;
+  const fs::path path = ScreensDir() / name;
+  ASSERT_TRUE(ScreenPngWrite(path.string())) << path;
+  EXPECT_GT(fs::file_size(path), 1000u);
+  // something was drawn over the clear colour: the backdrop varies
+  const tPixel a = PixelAt(20, 20), b = PixelAt(700, 560);
+  EXPECT_FALSE(a.r == b.r && a.g == b.g && a.b == b.b) << name;
+}
+
+class ScreensTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    GL_WINDOW_OR_SKIP();
+    if (!PicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
+    QuadBackendSelect(kQuadBackendGl);
+    SceneReset();
+  }
+};
+
+TEST_F(ScreensTest, RegularGameMidPlay) {
+  // a loop in the making, a gold coin and a multiplier
+  Piece(3, 3, kKindCurveBottomRight);
+  Piece(4, 3, kKindHorizontal);
+  Piece(5, 3, kKindCurveBottomLeft);
+  Piece(3, 4, kKindVertical);
+  Piece(5, 4, kKindCrossing);
+  Piece(3, 5, kKindCurveTopRight);
+  gSky[4][3].multiplier = 2;
+  Piece(10, 6, kKindGold);
+  gSky[10][6].goldFrame = 3;
+  Piece(12, 2, kKindHorizontal);
+  gSky[12][2].appearTimer = 40;
+  gSegment.id = 12;
+  gSegment.x = 7;
+  gSegment.y = 2;
+  gSegment.drawX = gSegment.targetX = 50.0 * 7 + 50;
+  gSegment.drawY = gSegment.targetY = 50.0 * 2 + 50;
+  SceneShoot("regular.png");
+}
+
+TEST_F(ScreensTest, Paused) {
+  gScore.paused = 1;
+  gScore.pauseTimer = 20;
+  gScore.pauseAngle = 90;
+  for (int i = kFieldMinX; i <= kFieldMaxX; i++)
+    for (int j = 0; j < kSkyRows; j++) gSky[i][j].ghost = 1 + (i * 3 + j * 5) % 7;
+  Piece(4, 4, kKindHorizontal);  // hidden while paused
+  SceneShoot("paused.png");
+}
+
+TEST_F(ScreensTest, PipeMinigame) {
+  gSettings.gameType = kGameTypePipe;
+  gScore.pipeRotations = 6;
+  Piece(2, 4, kKindCrossing, 14);  // a pump, left and right
+  gSky[2][4].flow = 40;
+  gSky[2][4].flowActive = 1;
+  for (int x = 3; x <= 5; x++) {
+    Piece(x, 4, kKindHorizontal);
+    gSky[x][4].flow = x == 5 ? 20 : 50;
+    gSky[x][4].flowActive = 1;
+    gSky[x][4].flowEntry = 1;
+  }
+  Piece(6, 4, kKindCurveBottomLeft);
+  Piece(6, 5, kKindVertical);
+  Piece(6, 6, kKindCrossing, 3);  // a drain opening upward
+  Piece(9, 2, kKindCurveTopRight);
+  Piece(10, 6, kKindCrossing, 23);
+  SceneShoot("pipe.png");
+}
+
+TEST_F(ScreensTest, FrozenAndSteelPieces) {
+  for (int level = 1; level <= 4; level++) {
+    Piece(2 + 2 * level, 2, kKindHorizontal, level);
+    Piece(2 + 2 * level, 4, kKindCurveBottomRight, level);
+    Piece(2 + 2 * level, 6, kKindCrossing, level);
+  }
+  Piece(13, 3, kKindVertical, 2, 1);  // debris over ice
+  Piece(13, 5, kKindCurveTopLeft, 1);
+  gSky[13][5].thawTimer = 60;
+  gSky[13][5].thawIce = 2;
+  gSky[13][5].thawKind = kKindCurveTopLeft;
+  SceneShoot("frozen_steel.png");
+}
+
+TEST_F(ScreensTest, VanishingLoop) {
+  const int ring[8][3] = {{4, 3, 4}, {5, 3, 1}, {6, 3, 3}, {4, 4, 2},
+                          {6, 4, 2}, {4, 5, 5}, {5, 5, 7}, {6, 5, 6}};
+  for (const auto& cell : ring) {
+    tSkyCell& c = gSky[cell[0]][cell[1]];
+    c.fadeTimer = 70;
+    c.removedKind = cell[2];
+    c.RCOL = cell[2] == 7 ? 3 : 0;
+  }
+  gSky[10][4].fadeTimer = 50;
+  gSky[10][4].removedKind = kKindCurveBottomLeft;
+  gSky[10][4].RCOL = 2;
+  SceneShoot("vanishing.png");
+}
+
+}  // namespace
