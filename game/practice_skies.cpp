@@ -136,6 +136,25 @@ static void ColumnFill(int x, int y0, int y1, int kind) {
   for (int y = y0; y <= y1; y++) KindSet(x, y, kind);
 }
 
+// The figure-eight in its two mirror images, on the columns L, M, Q (0, 1,
+// 2) and rows T, R, B (0, 1, 2) of its draw: six corners {column, row,
+// kind}, two runs of horizontals {row, from column, to column} and two runs
+// of verticals {column, from row, to row}, each run between its two ends.
+struct tEightPlan {
+  int corners[6][3];
+  int horizontals[2][3];
+  int verticals[2][3];
+};
+
+static const tEightPlan kEightPlans[2] = {
+    {{{0, 0, 4}, {1, 0, 3}, {2, 2, 6}, {1, 2, 5}, {0, 1, 5}, {2, 1, 3}},
+     {{0, 0, 1}, {2, 1, 2}},
+     {{0, 0, 1}, {2, 1, 2}}},
+    {{{2, 0, 3}, {1, 0, 4}, {0, 2, 5}, {1, 2, 6}, {2, 1, 6}, {0, 1, 4}},
+     {{2, 0, 1}, {0, 1, 2}},
+     {{2, 0, 1}, {0, 1, 2}}},
+};
+
 // A figure-eight whose crossing and the two lines through it are missing.
 static void FigureEightPlace() {
   const int m = Rand() % 10 + 3;
@@ -148,29 +167,12 @@ static void FigureEightPlace() {
   if (q > kFieldMaxX) q = kFieldMaxX;
   if (t < kFieldMinY) t = kFieldMinY;
   if (b > kFieldMaxY) b = kFieldMaxY;
-  if (Rand() % 2 == 0) {
-    KindSet(l, t, 4);
-    KindSet(m, t, 3);
-    KindSet(q, b, 6);
-    KindSet(m, b, 5);
-    KindSet(l, r, 5);
-    KindSet(q, r, 3);
-    RowFill(t, l + 1, m - 1, kKindHorizontal);
-    RowFill(b, m + 1, q - 1, kKindHorizontal);
-    ColumnFill(l, t + 1, r - 1, kKindVertical);
-    ColumnFill(q, r + 1, b - 1, kKindVertical);
-  } else {
-    KindSet(q, t, 3);
-    KindSet(m, t, 4);
-    KindSet(l, b, 5);
-    KindSet(m, b, 6);
-    KindSet(q, r, 6);
-    KindSet(l, r, 4);
-    RowFill(b, l + 1, m - 1, kKindHorizontal);
-    RowFill(t, m + 1, q - 1, kKindHorizontal);
-    ColumnFill(q, t + 1, r - 1, kKindVertical);
-    ColumnFill(l, r + 1, b - 1, kKindVertical);
-  }
+  const int xs[3] = {l, m, q};
+  const int ys[3] = {t, r, b};
+  const tEightPlan &plan = kEightPlans[Rand() % 2];
+  for (const auto &c : plan.corners) KindSet(xs[c[0]], ys[c[1]], c[2]);
+  for (const auto &h : plan.horizontals) RowFill(ys[h[0]], xs[h[1]] + 1, xs[h[2]] - 1, kKindHorizontal);
+  for (const auto &v : plan.verticals) ColumnFill(xs[v[0]], ys[v[1]] + 1, ys[v[2]] - 1, kKindVertical);
 }
 
 struct tRectangle {

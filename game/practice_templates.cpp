@@ -27,7 +27,7 @@ constexpr int kDistanceUnvisited = 0;
 // Far beyond any try count a reachable set of constraints needs.
 constexpr long kAbsurdTries = 100000000;
 
-// Exit bit by direction 0..4, and the direction of the opposite side.
+// Exit bit by direction 0..4.
 static const int kExitBit[5] = {0, kExitUp, kExitDown, kExitLeft, kExitRight};
 
 // One try's state, local to one LoopTemplateGenerate call and cleared by

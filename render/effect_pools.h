@@ -20,7 +20,7 @@ struct tCloudPuff {
   int layer;               // 1000..1006; 1006 drawn first
   uint8_t active;
   uint8_t leaving;         // fading out toward its target, freed there
-  uint8_t variant;         // body from the second image set
+  uint8_t variant;         // body from the second (lit) image set
 };
 
 constexpr int kSkyPuffCount = 1100;    // record 0 is never handed out

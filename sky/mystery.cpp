@@ -79,15 +79,7 @@ static void SkyCloudsDissolve() {
       if (cell.kind != kKindCloud) continue;
       cell.cloudBuilt = 0;
       if (SeenCountingOn()) UnlockCountdownTake(kCountdownClouds, 1, kUnlockDroplets);
-      for (int i = 0; i < 15; i++) {
-        if (cell.puffs[i] < 0) continue;
-        CloudPuffRelease(cell.puffs[i], 0, 0);
-        cell.puffs[i] = -1;
-      }
-      for (int i = 0; i < 8; i++) {
-        CloudPuffRelease(cell.bridges[i], 0, 0);
-        cell.bridges[i] = 0;
-      }
+      CloudPuffsLetGo(cell, 0, 0);
       cell.kind = kKindEmpty;
     }
   }

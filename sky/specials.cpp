@@ -54,6 +54,24 @@ void PieceCrumble(int x, int y) {
   cell.fixed = 0;
 }
 
+void FixedPieceBreak(tSkyCell &cell) {
+  if (!cell.fixed) return;
+  cell.fixed = 0;
+  gScore.debrisState = 1;
+}
+
+void CloudPuffsLetGo(tSkyCell &cell, int dx, int dy) {
+  for (int i = 0; i < 15; i++) {
+    if (cell.puffs[i] < 0) continue;
+    CloudPuffRelease(cell.puffs[i], dx, dy);
+    cell.puffs[i] = -1;
+  }
+  for (int i = 0; i < 8; i++) {
+    CloudPuffRelease(cell.bridges[i], dx, dy);
+    cell.bridges[i] = 0;
+  }
+}
+
 static tSkyCell &CentreCell() { return gSky[gSegment.x + 1][gSegment.y + 1]; }
 
 // ---- heart -------------------------------------------------------------------------------
@@ -97,10 +115,7 @@ uint8_t SegmentDropBalloon() {
   cell.kind = kKindEmpty;
   cell.multiplier = 0;
   cell.templateFixed = 0;
-  if (cell.fixed) {
-    cell.fixed = 0;
-    gScore.debrisState = 1;
-  }
+  FixedPieceBreak(cell);
   if (UnlockCountingOn()) BalloonLiftCount(kind);
   SpecialUsed();
   SegmentSpawn();
@@ -200,10 +215,7 @@ uint8_t SegmentDropDroplets() {
       }
       cell.kind = kKindCloud;
       cell.multiplier = 0;
-      if (cell.fixed) {
-        cell.fixed = 0;
-        gScore.debrisState = 1;
-      }
+      FixedPieceBreak(cell);
       SkyCloudCreate(sx, sy);
     }
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "sky/lives.h"  // RoundEndWon, RoundEndLost
+#include "sky/sky.h"    // tSkyCell
 
 // The full sky ends the game.
 void SkyFullGameOver();  // gScore.gameOver 2
@@ -25,6 +26,14 @@ bool UnlockCountingOn();
 // The piece of cell (x, y) crumbles away (sound 45) and leaves the cell
 // empty, without ice, multiplier or fixing.
 void PieceCrumble(int x, int y);
+
+// A fixed piece taken from its cell leaves debris behind; the cell is no
+// longer fixed.
+void FixedPieceBreak(tSkyCell &cell);
+
+// The puffs and bridges of a cloud cell fly off by (dx, dy) cells; the cell
+// keeps none.
+void CloudPuffsLetGo(tSkyCell &cell, int dx, int dy);
 
 // Counts n off an unlock countdown; at 0 or below it stays 0 and the mark
 // is unlocked.

@@ -51,15 +51,7 @@ static void NovaCloudClear(int x, int y, int dx, int dy) {
   cell.kind = kKindEmpty;
   cell.cloudBuilt = 0;
   if (UnlockCountingOn()) UnlockCountdownTake(kCountdownClouds, 1, kUnlockDroplets);
-  for (int i = 0; i < 15; i++) {
-    if (cell.puffs[i] < 0) continue;
-    CloudPuffRelease(cell.puffs[i], dx, dy);
-    cell.puffs[i] = -1;
-  }
-  for (int i = 0; i < 8; i++) {
-    CloudPuffRelease(cell.bridges[i], dx, dy);
-    cell.bridges[i] = 0;
-  }
+  CloudPuffsLetGo(cell, dx, dy);
 }
 
 static void StarNova() {
@@ -92,10 +84,7 @@ static void PieceGo(int x, int y, int value) {
   cell.ghost = value;
   cell.kind = kKindEmpty;
   cell.multiplier = 0;
-  if (cell.fixed) {
-    cell.fixed = 0;
-    gScore.debrisState = 1;
-  }
+  FixedPieceBreak(cell);
 }
 
 // Treats cell (x, y) passed in direction t: ice thaws once, anything else

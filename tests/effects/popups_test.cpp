@@ -188,6 +188,18 @@ TEST_F(Popups, WobbleStyles) {
 
 // ---- bonus popups -------------------------------------------------------------------------
 
+TEST_F(Popups, BonusPopupsStayOnTheScreen) {
+  struct {
+    double x, y, wantX, wantY;
+  } cases[] = {{0, 0, 100, 220}, {700, 500, 620, 480}, {300, 250, 310, 330}, {89, 139, 100, 220}};
+  for (auto c : cases) {
+    EffectsStateReset();
+    BonusPopupSpawn(c.x, c.y, 0, 0, 1);
+    EXPECT_EQ(gBonusPopups[0].x, c.wantX);
+    EXPECT_EQ(gBonusPopups[0].y, c.wantY);
+  }
+}
+
 struct tNameCase {
   int kind, variant;
   int slot, span0, span1, row, xOffset;

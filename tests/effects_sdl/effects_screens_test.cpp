@@ -129,22 +129,23 @@ TEST_F(EffectsScreens, LoopScoringWithPopups) {
   gScore.placedFlag = 1;
   while (SkyResolveLoops(7, 4)) {
   }
-  BonusPopupSpawn(300, 200, 2, 1, 0.5);
-  BonusPopupSpawn(300, 200, -1, 1, 1.5);
-  ScorePopupSpawn(520, 330, 750, 0, 1);
-  Animate(45);
+  ScorePopupSpawn(560, 330, 750, 0, 1);  // and a loss elsewhere
+  Animate(30);
   SceneShoot("effects_popups.png");
 }
 
 TEST_F(EffectsScreens, FrogWithItsSign) {
   gComboMultiplier = 3.5;
-  Animate(125);
-  MultiplierTokenSpawn(6, 3, 1);
-  MultiplierTokenSpawn(10, 4, 2);
-  MultiplierTokenSpawn(3, 6, 3);
-  Animate(18);
+  Animate(125);  // hopped in, the sign up
+  MultiplierTokenSpawn(3, 4, 3);  // arrives first and adds its 2
+  MultiplierTokenSpawn(9, 2, 1);
+  MultiplierTokenSpawn(13, 3, 2);
+  Animate(50);
+  MultiplierTokenSpawn(6, 3, 1);  // still in flight
+  MultiplierTokenSpawn(11, 2, 2);
+  Animate(16);
   LevelChangeBurstStart(0);
-  Animate(10);
+  Animate(4);
   SceneShoot("effects_frog.png");
 }
 

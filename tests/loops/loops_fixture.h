@@ -16,6 +16,7 @@
 #include "sky/loops_call.h"
 #include "sky/sky_rules_fixture.h"
 #include "sky/specials.h"
+#include "support/pools.h"  // PoolActiveCount
 
 inline void LoopsReset() {
   SkyRulesReset();
@@ -76,18 +77,6 @@ inline void PlacedWithoutSync() {
   gScore.placedFlag = 1;
   gLastLoopClock = 100;
   gScore.clock = 0;
-}
-
-inline int ActiveScorePopups() {
-  int n = 0;
-  for (const tScorePopup &p : gScorePopups) n += p.active;
-  return n;
-}
-
-inline int ActiveBonusPopups() {
-  int n = 0;
-  for (const tBonusPopup &p : gBonusPopups) n += p.active;
-  return n;
 }
 
 // Width and height of a picture as SkyLayerFromText reads it.

@@ -62,8 +62,8 @@ TEST_F(Loops, FirstLoopBanksTwentyNineWithOnePopup) {
   EXPECT_EQ(ResolveAll(), 1);
   EXPECT_EQ(gScore.score, 29);
   EXPECT_EQ(gBonusCount, 0);
-  EXPECT_EQ(ActiveScorePopups(), 1);
-  EXPECT_EQ(ActiveBonusPopups(), 0);
+  EXPECT_EQ(PoolActiveCount(gScorePopups), 1);
+  EXPECT_EQ(PoolActiveCount(gBonusPopups), 0);
   EXPECT_EQ(gScore.largestLoop, 4);
   EXPECT_EQ(gScore.piecesInLoops, 4);
   EXPECT_EQ(gGameStats.loopScoreUnits, 29);
@@ -75,8 +75,8 @@ TEST_F(Loops, EmptySkyPaysClarityWithItsPopup) {
   ResolveAll();
   EXPECT_DOUBLE_EQ(gBonusValues[kBonusClarity], 0.5);
   EXPECT_EQ(gScore.score, (int)(29 * 1.5));
-  EXPECT_EQ(ActiveScorePopups(), 1);
-  EXPECT_EQ(ActiveBonusPopups(), 1);
+  EXPECT_EQ(PoolActiveCount(gScorePopups), 1);
+  EXPECT_EQ(PoolActiveCount(gBonusPopups), 1);
   EXPECT_EQ(gBonusPopups[0].kind, kBonusClarity);
 }
 
@@ -104,7 +104,7 @@ TEST_F(Loops, TesaChainsSuccessiveCalls) {
   EXPECT_EQ(SkyResolveLoops(0, 0), 0);
   EXPECT_EQ(gScore.score, pending);
   EXPECT_EQ(gComboMultiplier, 0);
-  ASSERT_EQ(ActiveBonusPopups(), 1);
+  ASSERT_EQ(PoolActiveCount(gBonusPopups), 1);
   EXPECT_EQ(gBonusPopups[0].kind, -1);
   EXPECT_EQ(gBonusPopups[0].value, 9 + 0 - 1);
 }
@@ -123,7 +123,7 @@ TEST_F(Loops, QuivaShortLoopFailsWithFourfoldPenalty) {
   EXPECT_EQ(gScore.level, 20);
   EXPECT_EQ(SkyResolveLoops(0, 0), 0);
   EXPECT_EQ(gScore.score, 1000 - 4 * 4);
-  ASSERT_EQ(ActiveScorePopups(), 1);
+  ASSERT_EQ(PoolActiveCount(gScorePopups), 1);
   EXPECT_EQ(gScorePopups[0].red, 1);
 }
 
@@ -161,7 +161,7 @@ TEST_F(Loops, GoldenModePaysEnclosedGoldAtOnce) {
   memset(&gScore.pending, 0, sizeof(gScore.pending));
   ASSERT_EQ(SkyResolveLoops(0, 0), 1);
   EXPECT_EQ(gScore.score, 3 * 300 + 400);
-  EXPECT_EQ(ActiveScorePopups(), 4);  // one per gold piece
+  EXPECT_EQ(PoolActiveCount(gScorePopups), 4);  // one per gold piece
   EXPECT_EQ(gSky[1][1].RCOL, 0);
   EXPECT_EQ(gScore.pending.penalty, 0);
   EXPECT_GT(gScore.pending.score, 0);

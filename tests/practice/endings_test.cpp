@@ -3,6 +3,7 @@
 // title without the top-scores dialog.
 #include "practice_fixture.h"
 
+#include "render/lemons_frog.h"
 #include "sky/drop.h"
 #include "sky/generator.h"
 #include "sky/lives.h"
@@ -100,11 +101,12 @@ void WinByEmptyField() {
   SegmentSpawn();
 }
 void WinByFrogHop() {
-  // The frog's hop out belongs to the game screen; the round ends as won.
-  gScore.gameOver = 1;
-  gScore.roundWon = 1;
-  gScore.savedLives = gScore.lives;
-  gScore.lives = 0;
+  // The frog's sign has gone down after the last combo: it hops out.
+  gFrog = tFrog{};
+  gFrog.x = 50;
+  gFrog.state = 4;
+  gFrog.timeline = 200;
+  for (int i = 0; i < 300 && !gScore.gameOver; i++) FrogUpdate(1.0);
 }
 void WinByEleventhChoice() {
   gScore.segments = 10;

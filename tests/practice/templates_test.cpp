@@ -75,9 +75,13 @@ TEST_P(TemplateCalls, MeetEveryConstraint) {
           }
         }
       EXPECT_EQ(ends, 2);
+      // Measured as the practice checks do: the end piece placed singly.
+      const int endKind = gSky[endX][endY].kind;
+      gSky[endX][endY].kind = kKindEmpty;
+      ASSERT_EQ(SkySegmentTryPlace(endKind, endX, endY, 1, nullptr, 0, nullptr, nullptr, nullptr), 1);
+      gSky[endX][endY].kind = endKind;
       int length = 0, gap = 0;
-      SkySegmentTryPlace(0, 0, 0, 1, nullptr, 0, nullptr, nullptr, nullptr);
-      SkyChainGap(endX, endY, gSky[endX][endY].kind, &length, &gap, 1);
+      SkyChainGap(endX, endY, endKind, &length, &gap, 1);
       EXPECT_EQ(length, box.cells);
       EXPECT_GE(gap, 1);
       continue;

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"  // BytesRead, BytesWrite
+
 class RecordsDir : public testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  static std::vector<uint8_t> FileRead(const char *path);
-  static void FileWrite(const char *path, const std::vector<uint8_t> &bytes);
   static bool FileExists(const char *path) { return std::filesystem::exists(path); }
 
   std::filesystem::path home;

@@ -123,10 +123,10 @@ TEST_F(SaveFiles, SavingTheSameRecordsTwiceWritesTheSameBytes) {
   ScoresSave();
   const char *paths[] = {"Settings/S000", "Settings/S001", "Settings/S002"};
   std::vector<uint8_t> first[3];
-  for (int i = 0; i < 3; i++) first[i] = FileRead(paths[i]);
+  for (int i = 0; i < 3; i++) first[i] = BytesRead(paths[i]);
   SettingsSave();
   ScoresSave();
-  for (int i = 0; i < 3; i++) EXPECT_EQ(FileRead(paths[i]), first[i]) << paths[i];
+  for (int i = 0; i < 3; i++) EXPECT_EQ(BytesRead(paths[i]), first[i]) << paths[i];
 }
 
 TEST_F(SaveFiles, MissingFilesGiveDefaults) {
@@ -181,9 +181,9 @@ TEST_F(SaveFiles, DamagedSettingsOrUnlockFileFallsBackToDefaults) {
       RecordsFill();
       gInstallNumber = 5;
       SettingsSave();
-      std::vector<uint8_t> file = FileRead(path);
+      std::vector<uint8_t> file = BytesRead(path);
       c.damage(file);
-      FileWrite(path, file);
+      BytesWrite(path, file);
 
       SeedRand(2);
       SettingsLoad();
@@ -201,9 +201,9 @@ TEST_F(SaveFiles, DamagedSettingsOrUnlockFileFallsBackToDefaults) {
 TEST_F(SaveFiles, RecordOfAnotherScramblerOrSizeIsRefused) {
   RecordsFill();
   SettingsSave();
-  tLearntKey key = KeyLearn(FileRead("Settings/S000"), &gSettings, sizeof gSettings);
+  tLearntKey key = KeyLearn(BytesRead("Settings/S000"), &gSettings, sizeof gSettings);
   // what we learnt reproduces the game's own file
-  EXPECT_EQ(RecordEncode(key, &gSettings, sizeof gSettings), FileRead("Settings/S000"));
+  EXPECT_EQ(RecordEncode(key, &gSettings, sizeof gSettings), BytesRead("Settings/S000"));
 
   struct tForgery {
     const char *what;
@@ -224,7 +224,7 @@ TEST_F(SaveFiles, RecordOfAnotherScramblerOrSizeIsRefused) {
       {"zero length", {key.maskHigh, key.maskLow}},
   };
   for (const tForgery &f : forgeries) {
-    FileWrite("Settings/S000", f.file);
+    BytesWrite("Settings/S000", f.file);
     SettingsLoad();
     EXPECT_TRUE(SettingsAreDefault()) << f.what;
   }
@@ -233,7 +233,7 @@ TEST_F(SaveFiles, RecordOfAnotherScramblerOrSizeIsRefused) {
 TEST_F(SaveFiles, DamageInOneScoreTableCostsOnlyThatTable) {
   RecordsFill();
   ScoresSave();
-  std::vector<uint8_t> file = FileRead("Settings/S001");
+  std::vector<uint8_t> file = BytesRead("Settings/S001");
   // find where each table's record starts: two header bytes and its stream
   size_t start[kDifficultyCount];
   size_t at = 0;
@@ -245,7 +245,7 @@ TEST_F(SaveFiles, DamageInOneScoreTableCostsOnlyThatTable) {
 
   std::vector<uint8_t> damaged = file;
   damaged[start[3] + 40] ^= 0x44;  // inside table 3's data bytes
-  FileWrite("Settings/S001", damaged);
+  BytesWrite("Settings/S001", damaged);
   ScoresLoad();
   const bool onlyThree[kDifficultyCount] = {true, true, true, false, true, true};
   ScoresExpect(onlyThree);
@@ -254,7 +254,7 @@ TEST_F(SaveFiles, DamageInOneScoreTableCostsOnlyThatTable) {
 TEST_F(SaveFiles, BadLengthHeaderCostsTheTablesAfterItToo) {
   RecordsFill();
   ScoresSave();
-  std::vector<uint8_t> file = FileRead("Settings/S001");
+  std::vector<uint8_t> file = BytesRead("Settings/S001");
   size_t at = 0;
   for (int d = 0; d < 3; d++) at += 2 + Packed(&gTopScores[d], sizeof(tTopScore)).size();
   const bool firstThree[kDifficultyCount] = {true, true, true, false, false, false};
@@ -262,7 +262,7 @@ TEST_F(SaveFiles, BadLengthHeaderCostsTheTablesAfterItToo) {
   for (uint8_t flip : {(uint8_t)0x01, (uint8_t)0x80}) {  // one off; negative
     std::vector<uint8_t> damaged = file;
     damaged[at + (flip == 0x80 ? 0 : 1)] ^= flip;
-    FileWrite("Settings/S001", damaged);
+    BytesWrite("Settings/S001", damaged);
     ScoresLoad();
     ScoresExpect(firstThree);
   }
@@ -298,8 +298,8 @@ TEST_F(SaveFiles, FailedSaveLeavesThePreviousFileWhole) {
   RecordsFill();
   SettingsSave();
   ScoresSave();
-  std::vector<uint8_t> settingsBefore = FileRead("Settings/S000");
-  std::vector<uint8_t> scoresBefore = FileRead("Settings/S001");
+  std::vector<uint8_t> settingsBefore = BytesRead("Settings/S000");
+  std::vector<uint8_t> scoresBefore = BytesRead("Settings/S001");
   // the temporary files cannot be created: a folder is in their way
   std::filesystem::create_directories("Settings/S000.tmp");
   std::filesystem::create_directories("Settings/S001.tmp");
@@ -309,8 +309,8 @@ TEST_F(SaveFiles, FailedSaveLeavesThePreviousFileWhole) {
   gSettingsReadOnly = 0;
   ScoresSave();
   EXPECT_EQ(gSettingsReadOnly, 1);
-  EXPECT_EQ(FileRead("Settings/S000"), settingsBefore);
-  EXPECT_EQ(FileRead("Settings/S001"), scoresBefore);
+  EXPECT_EQ(BytesRead("Settings/S000"), settingsBefore);
+  EXPECT_EQ(BytesRead("Settings/S001"), scoresBefore);
   SettingsLoad();
   EXPECT_EQ(gSettings.difficulty, 4);
 }

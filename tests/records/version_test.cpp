@@ -34,7 +34,7 @@ class VersionBox : public RecordsDir {
 };
 
 TEST_F(VersionBox, ShowsTheProductAndTheBuildRecord) {
-  FileWrite("Data/V001", BuildRecordBytes(2, 7, 345, "first text", "second"));
+  BytesWrite("Data/V001", BuildRecordBytes(2, 7, 345, "first text", "second"));
   std::string text = Text();
   EXPECT_EQ(text.rfind("Velmora v1.0.345, Thu Jun  1 20:45:45 2006    \n"
                        "TOVA v1.0, Fri Jun 16 17:30:39 2006    \n"
@@ -50,14 +50,14 @@ TEST_F(VersionBox, MissingOrShortRecordIsUnavailable) {
   EXPECT_EQ(Text(), "Version information unavailable.\n");
   std::vector<uint8_t> shortRecord = BuildRecordBytes(1, 0, 1, "a", "b");
   shortRecord.pop_back();
-  FileWrite("Data/V001", shortRecord);
+  BytesWrite("Data/V001", shortRecord);
   EXPECT_EQ(Text(), "Version information unavailable.\n");
 }
 
 TEST_F(VersionBox, UnterminatedTextsStopWithinTheirField) {
   std::vector<uint8_t> b = BuildRecordBytes(1, 0, 1, "", "");
   std::memset(&b[12], 'x', 60);
-  FileWrite("Data/V001", b);
+  BytesWrite("Data/V001", b);
   tBuildRecord record;
   ASSERT_TRUE(BuildRecordRead(&record));
   EXPECT_EQ(std::strlen(record.text1), 29u);

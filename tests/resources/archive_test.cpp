@@ -69,7 +69,7 @@ TEST_F(ArchiveTest, RoundTripStoredAndCompressed) {
   EXPECT_EQ(ArchiveEntrySize("sound.ogg"), 20u);
 
   // the sound layer reads the raw region of the file at the offset it is given
-  std::vector<uint8_t> file = ReadBytes(dir / "D001");
+  std::vector<uint8_t> file = BytesRead(dir / "D001");
   uint32_t at = ArchiveEntryOffset("sound.ogg");
   ASSERT_GE(at, 8u);
   EXPECT_EQ(std::string((const char*)file.data() + at, 20), "OggS raw sound bytes");
@@ -80,7 +80,7 @@ TEST_F(ArchiveTest, LookupsAreExactAndTakeTheFirstRecord) {
   std::vector<uint8_t> out = EditIndex(
       PackArchive({{"same.tga", Bytes("first"), false}, {"samf.tga", Bytes("second!"), false}}),
       [](tArchiveEntry* e) { e[1].name[3] = 'e'; });
-  WriteBytes(dir / "D001", out);
+  BytesWrite(dir / "D001", out);
   ASSERT_EQ(ArchiveOpen((dir / "D001").c_str()), 1);
 
   EXPECT_EQ(Read("same.tga"), "first");
@@ -116,17 +116,17 @@ std::vector<uint8_t> WithRecordSize(const std::vector<uint8_t>& file, uint32_t i
 TEST_F(ArchiveTest, CompressedEntryInflatesToAtMostItsSize) {
   std::vector<uint8_t> file = PackArchive({{"p.tga", Bytes("0123456789"), true}});
   // a size above the inflated length gives the shorter length
-  WriteBytes(dir / "D001", WithRecordSize(file, 64));
+  BytesWrite(dir / "D001", WithRecordSize(file, 64));
   ASSERT_EQ(ArchiveOpen((dir / "D001").c_str()), 1);
   EXPECT_EQ(Read("p.tga"), "0123456789");
   ArchiveClose();
   // one below fails
-  WriteBytes(dir / "D001", WithRecordSize(file, 9));
+  BytesWrite(dir / "D001", WithRecordSize(file, 9));
   ASSERT_EQ(ArchiveOpen((dir / "D001").c_str()), 1);
   EXPECT_EQ(Read("p.tga"), "<failed>");
   ArchiveClose();
   // a stored entry never looks at the size field
-  WriteBytes(dir / "D001", WithRecordSize(PackArchive({{"s.ogg", Bytes("raw"), false}}), 1));
+  BytesWrite(dir / "D001", WithRecordSize(PackArchive({{"s.ogg", Bytes("raw"), false}}), 1));
   ASSERT_EQ(ArchiveOpen((dir / "D001").c_str()), 1);
   EXPECT_EQ(Read("s.ogg"), "raw");
 }
@@ -163,7 +163,7 @@ TEST_F(ArchiveTest, DamagedFilesFailCleanly) {
   std::vector<uint8_t> good = PackArchive({{"x.tga", Bytes("some picture data to pack"), true}});
   for (const tBadArchive& bad : kBadArchives) {
     SCOPED_TRACE(bad.what);
-    WriteBytes(dir / "D001", bad.make(good));
+    BytesWrite(dir / "D001", bad.make(good));
     uint8_t opened = ArchiveOpen((dir / "D001").c_str());
     EXPECT_EQ(opened, bad.opens ? 1 : 0);
     if (!opened) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resources/archive.h"
+#include "support/files.h"  // BytesRead, BytesWrite
 #include "tools/mkarchive/archive_writer.h"
 
 // A scratch folder of its own for each test, removed afterwards.
@@ -14,25 +15,6 @@ inline std::filesystem::path ScratchDir(const char* name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  FILE* f = fopen(path.c_str(), "wb");
-  if (!f) return;
-  if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
-  fclose(f);
-}
-
-inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-  std::vector<uint8_t> out;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f) return out;
-  fseek(f, 0, SEEK_END);
-  out.resize((size_t)ftell(f));
-  fseek(f, 0, SEEK_SET);
-  if (fread(out.data(), 1, out.size(), f) != out.size()) out.clear();
-  fclose(f);
-  return out;
 }
 
 struct tTestEntry {
@@ -55,7 +37,7 @@ inline std::vector<uint8_t> PackArchive(const std::vector<tTestEntry>& entries) 
 // Packs the entries into a file in dir and opens it as the archive.
 inline bool OpenPacked(const std::filesystem::path& dir, const std::vector<tTestEntry>& entries) {
   std::filesystem::path path = dir / "D001";
-  WriteBytes(path, PackArchive(entries));
+  BytesWrite(path, PackArchive(entries));
   return ArchiveOpen(path.c_str()) == 1;
 }
 

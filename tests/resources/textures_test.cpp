@@ -191,7 +191,7 @@ void LoadAndDie(const std::filesystem::path& dir, const std::vector<tTestEntry>&
   std::filesystem::current_path(dir);  // the shutdown on the way out writes here
   FakeOsReset();
   GfxFakeReset();
-  if (how == 4) WriteBytes(dir / "D001", {12, 0, 0, 0, 1, 0, 0, 0, 'n', 'o', 't', ' ', 'z', 'l', 'i', 'b'});
+  if (how == 4) BytesWrite(dir / "D001", {12, 0, 0, 0, 1, 0, 0, 0, 'n', 'o', 't', ' ', 'z', 'l', 'i', 'b'});
   if (how == 4) ArchiveOpen((dir / "D001").c_str());
   if (!entries.empty()) OpenPacked(dir, entries);
   uint32_t names[8] = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -215,7 +215,7 @@ TEST(TgaTest, ChunkAndFileLoads) {
   std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(dir);
   std::filesystem::create_directories("Graphics");
-  WriteBytes("Graphics/b.tga", TgaTrueColour(2, 2, 24));
+  BytesWrite("Graphics/b.tga", TgaTrueColour(2, 2, 24));
   EXPECT_EQ(ImageLoadFile(&image, "b.tga"), kImageLoaded);
   EXPECT_EQ(ImageLoadFile(&image, "none.tga"), kImageNoFile);
   ImageFree(&image);
@@ -236,7 +236,7 @@ TEST(TgaTest, ImageMagickFiles) {
     for (int x = 0; x < w; x++) source.insert(source.end(), {(uint8_t)(x * 16), (uint8_t)(y * 16), (uint8_t)((x * 5 + y * 11) % 256)});
   }
   ppm.append((const char*)source.data(), source.size());
-  WriteBytes(dir / "src.ppm", std::vector<uint8_t>(ppm.begin(), ppm.end()));
+  BytesWrite(dir / "src.ppm", std::vector<uint8_t>(ppm.begin(), ppm.end()));
   std::string src = (dir / "src.png").string();
   ASSERT_EQ(system(("convert " + (dir / "src.ppm").string() + " " + src).c_str()), 0);
 
@@ -261,7 +261,7 @@ TEST(TgaTest, ImageMagickFiles) {
     SCOPED_TRACE(f.options);
     std::filesystem::path out = dir / "out.tga";
     ASSERT_EQ(system(("convert " + src + " " + f.options + " TGA:" + out.string()).c_str()), 0);
-    std::vector<uint8_t> bytes = ReadBytes(out);
+    std::vector<uint8_t> bytes = BytesRead(out);
     ASSERT_GE(bytes.size(), 18u);
     EXPECT_EQ(bytes[2], f.type);
     EXPECT_EQ(bytes[17], f.descriptor);

@@ -1,10 +1,13 @@
-// Test helpers of the sound code: writing a small data archive with the
-// packer of tools/mkarchive.
+// Test helpers of the sound code: a fresh sound state, and writing a small
+// data archive with the packer of tools/mkarchive.
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
+#include "resources/archive.h"
+#include "resources/settings.h"
+#include "resources/sound.h"
+#include "support/files.h"
 #include "tools/mkarchive/archive_writer.h"
 
 struct tTestEntry {
@@ -23,9 +26,21 @@ inline bool TestArchiveWrite(const char* path, const tTestEntry* entries, int co
     pack.push_back({entries[i].name, entries[i].data ? entries[i].data : filler.data(), entries[i].size, 0});
   std::vector<uint8_t> bytes;
   char error[128];
-  if (!ArchivePack(pack.data(), count, &bytes, error, sizeof(error))) return false;
-  FILE* file = fopen(path, "wb");
-  if (!file) return false;
-  bool ok = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return fclose(file) == 0 && ok;
+  return ArchivePack(pack.data(), count, &bytes, error, sizeof(error)) && BytesWrite(path, bytes);
+}
+
+// Sound on, no error, both levels at 3, the speakers the normal way round.
+inline void SoundTestStateReset() {
+  gSoundDisabled = 0;
+  gSoundError = 0;
+  gSettings.sfxLevel = 3;
+  gSettings.musicLevel = 3;
+  gSettings.flipSpeakers = 0;
+}
+
+// Shuts the sound down (as a running one) and closes the archive.
+inline void SoundTestShutdown() {
+  gSoundDisabled = 0;
+  SoundShutdown();
+  ArchiveClose();
 }

@@ -28,24 +28,15 @@ class SoundTest : public testing::Test {
 
   void SetUp() override {
     // An archive of its own per test: tests may run side by side.
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    path = testing::TempDir() + "sound_archive_" + info->test_suite_name() + "_" + info->name();
-    for (char& ch : path)
-      if (ch == '/' && &ch > &path[testing::TempDir().size()]) ch = '_';
+    path = testing::TempDir() + TestScratchName("sound_archive_");
     AudioFakeReset();
-    gSoundDisabled = 0;
-    gSoundError = 0;
+    SoundTestStateReset();
     gSampleVolume = 100;
     gMusicVolume = 100;
-    gSettings.sfxLevel = 3;
-    gSettings.musicLevel = 3;
-    gSettings.flipSpeakers = 0;
   }
 
   void TearDown() override {
-    gSoundDisabled = 0;
-    SoundShutdown();
-    ArchiveClose();
+    SoundTestShutdown();
     remove(path.c_str());
   }
 

@@ -22,29 +22,16 @@ namespace fs = std::filesystem;
 
 constexpr int kRate = 44100;
 
-static uint8_t* FileRead(const std::string& path, uint32_t* size) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (!file) return nullptr;
-  fseek(file, 0, SEEK_END);
-  long n = ftell(file);
-  fseek(file, 0, SEEK_SET);
-  uint8_t* data = (uint8_t*)malloc(n > 0 ? n : 1);
-  *size = (uint32_t)fread(data, 1, n, file);
-  fclose(file);
-  return data;
-}
-
 class SoundSdlTest : public testing::Test {
  protected:
   fs::path home;
   fs::path dir;
-  uint8_t* files[kSoundRows + 2] = {};
+  std::vector<uint8_t> files[kSoundRows + 2];
 
   void SetUp() override {
     home = fs::current_path();
     // A folder of its own per test: tests may run side by side.
-    dir = fs::path(testing::TempDir()) /
-          (std::string("velmora_sound_sdl_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::path(testing::TempDir()) / TestScratchName("velmora_sound_sdl_");
     fs::create_directories(dir / "Data");
     tTestEntry entries[kSoundRows + 4];
     int n = 0;
@@ -52,33 +39,26 @@ class SoundSdlTest : public testing::Test {
     int f = 0;
     for (int i = 0; i < kSoundRows + 2; i++) {
       const char* name = i < kSoundRows ? kSoundTable[i].name : kSongNames[i - kSoundRows + 1];
-      uint32_t size = 0;
-      files[f] = FileRead(std::string(VELMORA_BINARY_DIR) + "/stage/" + name, &size);
-      ASSERT_TRUE(files[f]) << "the generator did not stage " << name;
-      entries[n++] = {name, files[f++], size};
+      files[f] = BytesRead(std::string(VELMORA_BINARY_DIR) + "/stage/" + name);
+      ASSERT_FALSE(files[f].empty()) << "the generator did not stage " << name;
+      entries[n++] = {name, files[f].data(), (uint32_t)files[f].size()};
+      f++;
     }
     // A damaged copy of a sound: its headers cut short and overwritten.
     static uint8_t damaged[600];
-    memcpy(damaged, files[0], sizeof(damaged));
+    memcpy(damaged, files[0].data(), sizeof(damaged));
     for (int i = 40; i < (int)sizeof(damaged); i++) damaged[i] = (uint8_t)(i * 37);
     entries[n++] = {"damaged.ogg", damaged, sizeof(damaged)};
     entries[n++] = {"tail.tga", nullptr, 1000};
     ASSERT_TRUE(TestArchiveWrite((dir / "Data/D001").c_str(), entries, n));
     fs::current_path(dir);
     ASSERT_EQ(ArchiveOpen(kArchivePath), 1);
-    gSoundDisabled = 0;
-    gSoundError = 0;
-    gSettings.sfxLevel = 3;
-    gSettings.musicLevel = 3;
-    gSettings.flipSpeakers = 0;
+    SoundTestStateReset();
   }
 
   void TearDown() override {
-    gSoundDisabled = 0;
-    SoundShutdown();
-    ArchiveClose();
+    SoundTestShutdown();
     fs::current_path(home);
-    for (uint8_t* data : files) free(data);
   }
 
   void Boot(const char* driver) {
@@ -157,24 +137,21 @@ TEST(SoundArchiveTest, EverySoundOfTheGameIsStoredAndDecodes) {
     ASSERT_GE(found, 0) << name;
     EXPECT_EQ(gArchive.entries[found].compressed, 0) << name << " must be stored for in-place decoding";
   }
-  gSoundDisabled = 0;
-  gSoundError = 0;
+  SoundTestStateReset();
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   SoundLibraryLoad();
   SoundsLoadAll();
   EXPECT_EQ(gSoundDisabled, 0) << "error " << gSoundError;
   for (const tSoundRow& row : kSoundTable) EXPECT_NE(gSamples[row.id], 0u) << row.name;
   EXPECT_EQ(gSong[kSongTitle].loaded + gSong[kSongGame].loaded, 2);
-  gSoundDisabled = 0;
-  SoundShutdown();
-  ArchiveClose();
+  SoundTestShutdown();
   fs::current_path(home);
 }
 
 // --- the disk driver: what reaches the speakers ---------------------------------------
 
 struct tPcm {
-  int16_t* data = nullptr;  // interleaved stereo
+  std::vector<int16_t> data;  // interleaved stereo
   long frames = 0;
 };
 
@@ -206,9 +183,10 @@ class SoundDiskTest : public SoundSdlTest {
 
   tPcm Load() {
     tPcm pcm;
-    uint32_t size = 0;
-    pcm.data = (int16_t*)FileRead(output, &size);
-    pcm.frames = size / 4;
+    std::vector<uint8_t> bytes = BytesRead(output);
+    pcm.frames = (long)bytes.size() / 4;
+    pcm.data.resize(2 * pcm.frames);
+    memcpy(pcm.data.data(), bytes.data(), pcm.data.size() * sizeof(int16_t));
     return pcm;
   }
 };
@@ -231,19 +209,17 @@ static tPcm SongDecode(const char* name) {
   uint32_t size = 0;
   uint8_t* bytes = nullptr;
   if (!ArchiveRead(name, &bytes, &size)) return pcm;
-  FILE* file = fopen("song.ogg", "wb");
-  bool ok = file && fwrite(bytes, 1, size, file) == size;
-  if (file) fclose(file);
+  bool ok = BytesWrite("song.ogg", bytes, size);
   free(bytes);
   OggVorbis_File vorbis;
   if (!ok || ov_fopen("song.ogg", &vorbis) != 0) return pcm;
   long total = (long)ov_pcm_total(&vorbis, -1);
   if (total > 0) {
-    pcm.data = (int16_t*)calloc(total * 2 + 4096, sizeof(int16_t));
+    pcm.data.resize(total * 2 + 4096);
     int section = 0;
     long n;
     while (pcm.frames < total &&
-           (n = ov_read(&vorbis, (char*)(pcm.data + 2 * pcm.frames), 4096, 0, 2, 1, &section)) > 0)
+           (n = ov_read(&vorbis, (char*)(pcm.data.data() + 2 * pcm.frames), 4096, 0, 2, 1, &section)) > 0)
       pcm.frames += n / 4;
   }
   ov_clear(&vorbis);
@@ -254,7 +230,7 @@ static tPcm SongDecode(const char* name) {
 static long SongFind(const tPcm& song, const int16_t* window, int frames) {
   for (long at = 0; at + frames <= song.frames; at++) {
     if (song.data[2 * at] == window[0] && song.data[2 * at + 1] == window[1] &&
-        memcmp(song.data + 2 * at, window, (size_t)frames * 4) == 0)
+        memcmp(song.data.data() + 2 * at, window, (size_t)frames * 4) == 0)
       return at;
   }
   return -1;
@@ -334,14 +310,12 @@ TEST_F(SoundDiskTest, SamplesAndSongReachTheOutput) {
   long resumeAt = SilenceFind(out, from[7], kRate / 20, true);
   ASSERT_GT(pauseAt, songStart + kWindow);
   ASSERT_GT(resumeAt, 0);
-  long before = SongFind(song, out.data + 2 * (pauseAt - kWindow), kWindow);
-  long after = SongFind(song, out.data + 2 * resumeAt, kWindow);
+  long before = SongFind(song, out.data.data() + 2 * (pauseAt - kWindow), kWindow);
+  long after = SongFind(song, out.data.data() + 2 * resumeAt, kWindow);
   ASSERT_GE(before, 0) << "the song reaches the output unchanged";
   ASSERT_GE(after, 0);
   EXPECT_GE(after - (before + kWindow), 0);
   EXPECT_LE(after - (before + kWindow), 2);
-  free(song.data);
-  free(out.data);
 }
 
 }  // namespace

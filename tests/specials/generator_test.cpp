@@ -9,25 +9,6 @@ namespace {
 
 class Generator : public Specials {};
 
-// A sky whose field is full except the given empty cells.
-void SkyFillExcept(std::initializer_list<std::pair<int, int>> holes) {
-  for (int x = 1; x <= 15; x++)
-    for (int y = 1; y <= 8; y++) gSky[x][y].kind = kKindCloud;
-  for (auto [x, y] : holes) gSky[x][y].kind = kKindEmpty;
-}
-
-// A few path pieces, so the special segments may come.
-void SkyScatterFew() {
-  SkyFromText(R"(
-    -..............
-    ...............
-    ....|..........
-    ...............
-    ...............
-    ...........3...
-  )");
-}
-
 std::vector<int> Deal(int n) {
   std::vector<int> ids;
   for (int i = 0; i < n; i++) ids.push_back(SegmentChoose());
@@ -70,14 +51,14 @@ TEST_F(Generator, SeededDealsAtLevelOne) {
 }
 
 TEST_F(Generator, FullSkyEndsTheGame) {
-  SkyFillExcept({});
+  SkyFillClouds({});
   EXPECT_EQ(SegmentChoose(), 0);
   EXPECT_EQ(gScore.gameOver, 2);
   EXPECT_EQ(gScore.lives, 0);
 }
 
 TEST_F(Generator, OneEmptyCellDealsSingles) {
-  SkyFillExcept({{7, 4}});
+  SkyFillClouds({{7, 4}});
   gScore.level = 8;
   for (int id : Deal(200)) EXPECT_TRUE(SegmentIsSingle(id) || id == kSegMystery || id == kSegStar) << id;
   EXPECT_EQ(gScore.gameOver, 0);
@@ -280,19 +261,19 @@ TEST_F(Generator, AdmitCheck) {
       {"rotator", 30, "3", [] {}, 1},
       {"balloon with only frozen pieces", 31, "3", [] { gSky[1][1].ice = 2; }, 0},
       {"balloon", 31, "+", [] {}, 1},
-      {"expander on a full sky", 29, "", [] { SkyFillExcept({}); }, 0},
+      {"expander on a full sky", 29, "", [] { SkyFillClouds({}); }, 0},
       {"vicious single beside an empty pair", 0, "", [] { gSettings.gameModes[kModeVicious] = 1; }, 0},
       {"vicious single in a lone hole", 0, "",
        [] {
          gSettings.gameModes[kModeVicious] = 1;
-         SkyFillExcept({{4, 4}});
+         SkyFillClouds({{4, 4}});
        },
        1},
       {"droplets over path pieces", 27, "", [] {
-         SkyFillExcept({});
+         SkyFillClouds({});
          for (int x = 1; x <= 15; x++) gSky[x][3].kind = gSky[x][4].kind = 1;
        }, 1},
-      {"path segment without room", 5, "", [] { SkyFillExcept({{2, 2}, {2, 3}}); }, 0},
+      {"path segment without room", 5, "", [] { SkyFillClouds({{2, 2}, {2, 3}}); }, 0},
       {"practice round without templates refuses specials", 31, "+", [] { gTutorialRound = 3; }, 0},
   };
   for (auto &t : cases) {
@@ -304,7 +285,7 @@ TEST_F(Generator, AdmitCheck) {
 }
 
 TEST_F(Generator, AdmitCheckLeavesRefusedTemplateAsItWas) {
-  SkyFillExcept({{2, 2}, {2, 3}});
+  SkyFillClouds({{2, 2}, {2, 3}});
   int before[3][3];
   memcpy(before, gSegmentShapes[17], sizeof(before));
   EXPECT_EQ(SegmentAdmitCheck(17), 0);
@@ -314,7 +295,7 @@ TEST_F(Generator, AdmitCheckLeavesRefusedTemplateAsItWas) {
 TEST_F(Generator, AdmitCheckTurnsToFit) {
   // Only a vertical room of three: the straight of three (id 5), turned
   // flat, must turn back to fit.
-  SkyFillExcept({{9, 2}, {9, 3}, {9, 4}});
+  SkyFillClouds({{9, 2}, {9, 3}, {9, 4}});
   for (int x = 1; x <= 15; x++)
     for (int y = 1; y <= 8; y++)
       if (gSky[x][y].kind == kKindCloud) gSky[x][y].kind = kKindGold;

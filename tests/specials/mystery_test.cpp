@@ -214,8 +214,7 @@ TEST_F(Mystery, DropFallsBackAndCountsWhatItSaw) {
 }
 
 TEST_F(Mystery, SprinkleWithoutCloudsStillCountsAsSeen) {
-  for (int x = 1; x <= 15; x++)
-    for (int y = 1; y <= 8; y++) gSky[x][y].kind = kKindCloud;
+  SkyFillClouds();
   gUnlockCountdowns[kCountdownMysteries] = 2;
   // Find a drop that chose effect 8: none of its cells can turn.
   for (uint32_t seed = 1;; seed++) {

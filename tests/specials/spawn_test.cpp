@@ -8,22 +8,6 @@ namespace {
 
 class Spawn : public Specials {};
 
-void SkyFillClouds() {
-  for (int x = 1; x <= 15; x++)
-    for (int y = 1; y <= 8; y++) gSky[x][y].kind = kKindCloud;
-}
-
-void SkyScatterFew() {
-  SkyFromText(R"(
-    -..............
-    ...............
-    ....|..........
-    ...............
-    ...............
-    ...........3...
-  )");
-}
-
 bool HasMultiplier() {
   for (int m : gSegment.multipliers)
     if (m != 0) return true;

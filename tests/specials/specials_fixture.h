@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "placement/placement.h"
 #include "render/effect_pools.h"
@@ -13,6 +15,7 @@
 #include "sky/lives.h"
 #include "sky/sky_rules_fixture.h"
 #include "sky/specials.h"
+#include "support/pools.h"  // PoolActiveCount
 
 inline void SpecialsReset() {
   SkyRulesReset();
@@ -43,10 +46,21 @@ class Specials : public ::testing::Test {
   void SetUp() override { SpecialsReset(); }
 };
 
-// Number of active records of a pool.
-template <typename T, int N>
-int PoolActiveCount(const T (&pool)[N]) {
-  int n = 0;
-  for (const T &r : pool) n += r.active ? 1 : 0;
-  return n;
+// A field full of clouds but for the given empty cells.
+inline void SkyFillClouds(std::initializer_list<std::pair<int, int>> holes = {}) {
+  for (int x = 1; x <= 15; x++)
+    for (int y = 1; y <= 8; y++) gSky[x][y].kind = kKindCloud;
+  for (auto [x, y] : holes) gSky[x][y].kind = kKindEmpty;
+}
+
+// A few path pieces, so the special segments may come.
+inline void SkyScatterFew() {
+  SkyFromText(R"(
+    -..............
+    ...............
+    ....|..........
+    ...............
+    ...............
+    ...........3...
+  )");
 }

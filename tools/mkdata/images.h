@@ -15,7 +15,7 @@ struct tImageSpec {
 extern const tImageSpec kImageSpecs[];
 extern const int kImageSpecCount;
 
-// images_pieces.cpp
+// images_pieces.cpp, images_specials.cpp
 void DrawPipeStraightBlue(cairo_t*, int, int);
 void DrawPipeCurveBlue(cairo_t*, int, int);
 void DrawPipeCrossBlue(cairo_t*, int, int);
@@ -56,8 +56,9 @@ void DrawBalloonString(cairo_t*, int, int);
 void DrawSnailCoinStrip(cairo_t*, int, int);
 void DrawHeart(cairo_t*, int, int);
 void DrawWobble(cairo_t*, int, int);
-void DrawRegularPiecesStrip(cairo_t*, int, int);
 void DrawReadyPaused(cairo_t*, int, int);
+void DrawHappyFaceStrip(cairo_t*, int, int);
+void DrawSadFaceStrip(cairo_t*, int, int);
 
 // images_sky.cpp
 void DrawCloudSmall1(cairo_t*, int, int);
@@ -94,14 +95,8 @@ void DrawSuccessStrip(cairo_t*, int, int);
 void DrawLoopSignsStrip(cairo_t*, int, int);
 void DrawHighlightStoneStrip(cairo_t*, int, int);
 void DrawHighlightStone2Strip(cairo_t*, int, int);
-void DrawLemonStrip(cairo_t*, int, int);
-void DrawTreeStrip(cairo_t*, int, int);
-void DrawFrogStrip(cairo_t*, int, int);
-void DrawFrogSign(cairo_t*, int, int);
 
-// images_hud.cpp
-void DrawHappyFaceStrip(cairo_t*, int, int);
-void DrawSadFaceStrip(cairo_t*, int, int);
+// images_hud.cpp, images_title.cpp
 void DrawMascotFacesStrip(cairo_t*, int, int);
 void DrawHandTapStrip(cairo_t*, int, int);
 void DrawFootTapStrip(cairo_t*, int, int);
@@ -137,12 +132,21 @@ void DrawTitleLogo1(cairo_t*, int, int);
 void DrawTitleLogo2(cairo_t*, int, int);
 void DrawTitleLogo3(cairo_t*, int, int);
 void DrawTitleLogo4(cairo_t*, int, int);
-void DrawLoading(cairo_t*, int, int);
 void DrawTitleBackdrop(cairo_t*, int, int);
 void DrawTitleForeground(cairo_t*, int, int);
+void DrawRegularPiecesStrip(cairo_t*, int, int);
+
+// images_scene.cpp
+void DrawLemonStrip(cairo_t*, int, int);
+void DrawTreeStrip(cairo_t*, int, int);
+void DrawFrogStrip(cairo_t*, int, int);
+void DrawFrogSign(cairo_t*, int, int);
 void DrawGameBackdrop(cairo_t*, int, int);
 void DrawGameForeground(cairo_t*, int, int);
 void DrawGameFrontmost(cairo_t*, int, int);
+void DrawLoading(cairo_t*, int, int);
+void DrawWindowIcon(cairo_t*, int, int);
+void DrawCursor(cairo_t*, int, int);
 
 // images_font.cpp
 void DrawFontAtlas(cairo_t*, int, int);

@@ -1,161 +1,246 @@
-// Stand-in pictures of the clouds, score digits, signs and the frog corner.
+// Cloud puffs, score digits, bonus names, record banners and the end signs.
+#include <cmath>
 #include <cstdio>
 
-#include "draw_common.h"
+#include "art_style.h"
 #include "images.h"
 
-// Cloud puffs: bodies, outlines (drawn behind the bodies) and lit bodies.
-static void Puff(cairo_t* cr, int w, double size, int lumps, tColour body, tColour edge) {
-  CloudDraw(cr, w / 2.0, w / 2.0, w * 0.5 * size, body, edge, lumps);
-}
-static const tColour kNoEdge = {0, 0, 0, 0};
-void DrawCloudSmall1(cairo_t* cr, int w, int) { Puff(cr, w, 0.45, 5, kCloudBody, kNoEdge); }
-void DrawCloudSmall2(cairo_t* cr, int w, int) { Puff(cr, w, 0.5, 6, kCloudBody, kNoEdge); }
-void DrawCloudSmall3(cairo_t* cr, int w, int) { Puff(cr, w, 0.42, 7, kCloudBody, kNoEdge); }
-void DrawCloudMedium1(cairo_t* cr, int w, int) { Puff(cr, w, 0.65, 6, kCloudBody, kNoEdge); }
-void DrawCloudMedium2(cairo_t* cr, int w, int) { Puff(cr, w, 0.7, 7, kCloudBody, kNoEdge); }
-void DrawCloudMedium3(cairo_t* cr, int w, int) { Puff(cr, w, 0.62, 8, kCloudBody, kNoEdge); }
-void DrawCloudLarge1(cairo_t* cr, int w, int) { Puff(cr, w, 0.85, 7, kCloudBody, kNoEdge); }
-void DrawCloudLarge2(cairo_t* cr, int w, int) { Puff(cr, w, 0.9, 8, kCloudBody, kNoEdge); }
-void DrawOutlineSmall1(cairo_t* cr, int w, int) { Puff(cr, w, 0.5, 5, kCloudEdge, kCloudEdge); }
-void DrawOutlineSmall2(cairo_t* cr, int w, int) { Puff(cr, w, 0.55, 6, kCloudEdge, kCloudEdge); }
-void DrawOutlineSmall3(cairo_t* cr, int w, int) { Puff(cr, w, 0.47, 7, kCloudEdge, kCloudEdge); }
-void DrawOutlineMedium1(cairo_t* cr, int w, int) { Puff(cr, w, 0.7, 6, kCloudEdge, kCloudEdge); }
-void DrawOutlineMedium2(cairo_t* cr, int w, int) { Puff(cr, w, 0.75, 7, kCloudEdge, kCloudEdge); }
-void DrawOutlineMedium3(cairo_t* cr, int w, int) { Puff(cr, w, 0.67, 8, kCloudEdge, kCloudEdge); }
-void DrawOutlineLarge1(cairo_t* cr, int w, int) { Puff(cr, w, 0.9, 7, kCloudEdge, kCloudEdge); }
-void DrawOutlineLarge2(cairo_t* cr, int w, int) { Puff(cr, w, 0.95, 8, kCloudEdge, kCloudEdge); }
-void DrawLitSmall1(cairo_t* cr, int w, int) { Puff(cr, w, 0.45, 5, kCloudLit, kNoEdge); }
-void DrawLitSmall2(cairo_t* cr, int w, int) { Puff(cr, w, 0.5, 6, kCloudLit, kNoEdge); }
-void DrawLitSmall3(cairo_t* cr, int w, int) { Puff(cr, w, 0.42, 7, kCloudLit, kNoEdge); }
-void DrawLitMedium1(cairo_t* cr, int w, int) { Puff(cr, w, 0.65, 6, kCloudLit, kNoEdge); }
-void DrawLitMedium2(cairo_t* cr, int w, int) { Puff(cr, w, 0.7, 7, kCloudLit, kNoEdge); }
-void DrawLitMedium3(cairo_t* cr, int w, int) { Puff(cr, w, 0.62, 8, kCloudLit, kNoEdge); }
-
-static void DigitImage(cairo_t* cr, int w, int h, int digit, tColour fill, tColour edge) {
-  char t[2] = {(char)('0' + digit), 0};
-  LabelDraw(cr, 1, 1, w, h, t, edge, h * 0.9);
-  LabelDraw(cr, 0, 0, w, h, t, fill, h * 0.9);
-}
-void DrawDigitBig(cairo_t* cr, int w, int h, int digit) { DigitImage(cr, w, h, digit, kGold, Shade(kWood, 0.6)); }
-void DrawDigitSmall(cairo_t* cr, int w, int h, int digit) { DigitImage(cr, w, h, digit, kWhite, kInk); }
-
-// Bonus texts: rows of 25 pixels in 128-pixel squares, each name in the
-// texel span the popups cut out of its row.
-struct tBonusText {
-  int row;
-  int x0;
-  int x1;
-  const char* text;
+// --- cloud puffs -------------------------------------------------------------------
+// Bodies (mmoln), their darker rims (lmoln: the same shape grown) and the
+// lit bodies of dialog frames (nmoln, in the dialog panel's colour).
+struct tPuffShape {
+  double radius;
+  int lumps;
+  int seed;
 };
-static void BonusRows(cairo_t* cr, const tBonusText* texts, int count) {
+static const tPuffShape kPuffSmall[3] = {{15, 5, 1}, {16, 6, 2}, {14.5, 7, 3}};
+static const tPuffShape kPuffMedium[3] = {{21, 6, 4}, {22, 7, 5}, {20.5, 8, 6}};
+static const tPuffShape kPuffLarge[2] = {{27, 8, 7}, {27.5, 9, 8}};
+constexpr double kPuffRimGrow = 2.5;
+
+static void PuffBody(cairo_t* cr, int w, const tPuffShape& s) {
+  PuffBodyDraw(cr, w / 2.0, w / 2.0, s.radius, s.lumps, s.seed, kArtCloud);
+}
+static void PuffRim(cairo_t* cr, int w, const tPuffShape& s) {
+  PuffRimDraw(cr, w / 2.0, w / 2.0, s.radius, s.lumps, s.seed, kPuffRimGrow, kArtCloudRim);
+}
+// Lit bodies sit on the dialog panel and must melt into it: its flat colour
+// with a soft light on top.
+static void PuffLit(cairo_t* cr, int w, const tPuffShape& s) {
+  double c = w / 2.0;
+  PuffPath(cr, c, c, s.radius, s.lumps, s.seed);
+  SetColour(cr, kArtPanel);
+  cairo_fill(cr);
+  cairo_save(cr);
+  PuffPath(cr, c, c, s.radius, s.lumps, s.seed);
+  cairo_clip(cr);
+  GlossSpot(cr, c - s.radius * 0.2, c - s.radius * 0.55, s.radius * 0.55, s.radius * 0.35, 0.6);
+  cairo_restore(cr);
+}
+
+void DrawCloudSmall1(cairo_t* cr, int w, int) { PuffBody(cr, w, kPuffSmall[0]); }
+void DrawCloudSmall2(cairo_t* cr, int w, int) { PuffBody(cr, w, kPuffSmall[1]); }
+void DrawCloudSmall3(cairo_t* cr, int w, int) { PuffBody(cr, w, kPuffSmall[2]); }
+void DrawCloudMedium1(cairo_t* cr, int w, int) { PuffBody(cr, w, kPuffMedium[0]); }
+void DrawCloudMedium2(cairo_t* cr, int w, int) { PuffBody(cr, w, kPuffMedium[1]); }
+void DrawCloudMedium3(cairo_t* cr, int w, int) { PuffBody(cr, w, kPuffMedium[2]); }
+void DrawCloudLarge1(cairo_t* cr, int w, int) { PuffBody(cr, w, kPuffLarge[0]); }
+void DrawCloudLarge2(cairo_t* cr, int w, int) { PuffBody(cr, w, kPuffLarge[1]); }
+void DrawOutlineSmall1(cairo_t* cr, int w, int) { PuffRim(cr, w, kPuffSmall[0]); }
+void DrawOutlineSmall2(cairo_t* cr, int w, int) { PuffRim(cr, w, kPuffSmall[1]); }
+void DrawOutlineSmall3(cairo_t* cr, int w, int) { PuffRim(cr, w, kPuffSmall[2]); }
+void DrawOutlineMedium1(cairo_t* cr, int w, int) { PuffRim(cr, w, kPuffMedium[0]); }
+void DrawOutlineMedium2(cairo_t* cr, int w, int) { PuffRim(cr, w, kPuffMedium[1]); }
+void DrawOutlineMedium3(cairo_t* cr, int w, int) { PuffRim(cr, w, kPuffMedium[2]); }
+void DrawOutlineLarge1(cairo_t* cr, int w, int) { PuffRim(cr, w, kPuffLarge[0]); }
+void DrawOutlineLarge2(cairo_t* cr, int w, int) { PuffRim(cr, w, kPuffLarge[1]); }
+void DrawLitSmall1(cairo_t* cr, int w, int) { PuffLit(cr, w, kPuffSmall[0]); }
+void DrawLitSmall2(cairo_t* cr, int w, int) { PuffLit(cr, w, kPuffSmall[1]); }
+void DrawLitSmall3(cairo_t* cr, int w, int) { PuffLit(cr, w, kPuffSmall[2]); }
+void DrawLitMedium1(cairo_t* cr, int w, int) { PuffLit(cr, w, kPuffMedium[0]); }
+void DrawLitMedium2(cairo_t* cr, int w, int) { PuffLit(cr, w, kPuffMedium[1]); }
+void DrawLitMedium3(cairo_t* cr, int w, int) { PuffLit(cr, w, kPuffMedium[2]); }
+
+// --- score digits ------------------------------------------------------------------
+// One light glyph in the middle of the image (the popups tint it red for a
+// loss): big ones for a 21-pixel pitch, small ones for 16.
+static void Digit(cairo_t* cr, int w, int h, int digit, double gw, double gh, double outline) {
+  char t[2] = {(char)('0' + digit), 0};
+  OutlinedTextDraw(cr, (w - gw) / 2, (h - gh) / 2, gw, gh, t, gh * 1.4, kWhite, {1.0, 0.93, 0.55, 1}, kArtInk, outline);
+}
+void DrawDigitBig(cairo_t* cr, int w, int h, int digit) { Digit(cr, w, h, digit, 24, 34, 2.6); }
+void DrawDigitSmall(cairo_t* cr, int w, int h, int digit) { Digit(cr, w, h, digit, 19, 26, 2.2); }
+
+// --- bonus names -------------------------------------------------------------------
+// Rows of 25 texels; each name sits in the span the popup cuts out of its
+// row, its baseline 19 texels down; the value digits stand on 20.
+constexpr int kBonusRow = 25;
+constexpr double kBonusBaseline = 19;
+static const tColour kBonusTop = {1.0, 0.97, 0.55, 1};
+static const tColour kBonusBottom = {1.0, 0.58, 0.08, 1};
+static const tColour kValueTop = {0.85, 1.0, 1.0, 1};
+static const tColour kValueBottom = {0.45, 0.85, 1.0, 1};
+
+struct tBonusName {
+  int row, x0, x1;
+  const char* text;
+  bool value;  // the lighter colour of the value rows
+};
+
+static void BonusNames(cairo_t* cr, const tBonusName* names, int count) {
   for (int i = 0; i < count; i++) {
-    const tBonusText* t = &texts[i];
-    LabelDraw(cr, t->x0 + 1, t->row * 25 + 2, t->x1 - t->x0 - 2, 22, t->text, {1.0, 0.55, 0.1, 1}, 18);
+    const tBonusName& n = names[i];
+    double room = n.x1 - n.x0 - 5;
+    cairo_save(cr);
+    cairo_rectangle(cr, n.x0, n.row * kBonusRow, n.x1 - n.x0, kBonusRow);
+    cairo_clip(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 14);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, n.text, &e);
+    double width = e.x_advance < room ? e.x_advance : room;
+    double x = n.value ? n.x0 + 2.5 : n.x0 + (n.x1 - n.x0 - width) / 2;
+    OutlinedTextAt(cr, x, n.row * kBonusRow + kBonusBaseline, n.text, 14, n.value ? kValueTop : kBonusTop,
+                   n.value ? kValueBottom : kBonusBottom, kArtInk, 2, room);
+    cairo_restore(cr);
   }
 }
+
 void DrawBonusTexts1(cairo_t* cr, int, int) {
-  static const tBonusText kTexts[] = {{0, 0, 64, "Clarity"},   {0, 64, 128, "Corner"},   {1, 0, 80, "Duplicity"},
-                                      {1, 80, 128, "Size"},    {2, 0, 128, "Symmetry"},  {3, 0, 128, "Complexity"},
-                                      {4, 0, 128, "Uniformity"}};
-  BonusRows(cr, kTexts, 7);
+  static const tBonusName kNames[] = {{0, 0, 64, "Clarity", false},     {0, 64, 128, "Corner", false},
+                                      {1, 0, 80, "Duplicity", false},   {1, 80, 128, "Size", false},
+                                      {2, 0, 128, "Symmetry", false},   {3, 0, 128, "Complexity", false},
+                                      {4, 0, 128, "Uniformity", false}};
+  BonusNames(cr, kNames, 7);
 }
 void DrawBonusTexts2(cairo_t* cr, int, int) {
-  static const tBonusText kTexts[] = {{0, 0, 128, "Synchronicity"}, {1, 0, 128, "Serendipity"}, {2, 0, 50, "Edge"},
-                                      {2, 55, 128, "Cleanse"},      {3, 0, 75, "Peripety"},     {3, 80, 128, "Style"},
-                                      {4, 0, 128, "Persist"}};
-  BonusRows(cr, kTexts, 7);
-}
-void DrawBonusTexts3(cairo_t* cr, int, int) {
-  static const tBonusText kTexts[] = {{0, 0, 75, "Random"}, {0, 75, 128, "Chill"}, {1, 0, 70, "Survival"},
-                                      {1, 70, 128, "Speed"}, {2, 0, 79, "Combo"},  {3, 0, 79, "Combo!"},
-                                      {4, 0, 128, "multiplier"}};
-  BonusRows(cr, kTexts, 7);
-}
-void DrawBonusTexts4(cairo_t* cr, int, int) {
-  static const tBonusText kTexts[] = {{0, 0, 128, "multiplier"}, {1, 0, 12, "x"}};
-  BonusRows(cr, kTexts, 2);
+  static const tBonusName kNames[] = {{0, 0, 128, "Synchronicity", false}, {1, 0, 128, "Serendipity", false},
+                                      {2, 0, 50, "Edge", false},           {2, 55, 128, "Cleanse", false},
+                                      {3, 0, 75, "Peripety", false},       {3, 80, 128, "Style", false},
+                                      {4, 0, 128, "Persist", false}};
+  BonusNames(cr, kNames, 7);
 }
 
-// Record banners: eight bands of 32 pixels.
-void DrawRecordTexts(cairo_t* cr, int w, int h) {
-  static const char* kRows[8] = {"New Record!", "Best Loop!", "Most Loops!", "Top Score!",
-                                 "Longest Game!", "Biggest Loop!", "Best Combo!", "High Score!"};
-  double band = h / 8.0;
-  for (int r = 0; r < 8; r++) {
-    PanelDraw(cr, 4, r * band + 2, w - 8, band - 4, 8, {1.0, 0.92, 0.5, 1}, kWood, 2);
-    LabelDraw(cr, 8, r * band + 3, w - 16, band - 6, kRows[r], kPipeRed, 22);
+// A value digit or point: gold on navy, standing on baseline 20 of its row.
+static void ValueGlyph(cairo_t* cr, double x, double row, const char* text) {
+  OutlinedTextAt(cr, x, row * kBonusRow + 20, text, 13, {1.0, 0.97, 0.6, 1}, {1.0, 0.72, 0.15, 1}, kArtInk, 1.6, 7);
+}
+
+void DrawBonusTexts3(cairo_t* cr, int, int) {
+  static const tBonusName kNames[] = {
+      {0, 0, 75, "Random", false},     {0, 75, 128, "Chill", false},  {1, 0, 70, "Survival", false},
+      {1, 70, 128, "Speed", false},    {2, 0, 79, "Combo \xC3\x97", false}, {3, 0, 64, "Combo!", false},
+      {4, 0, 74, "multiplier \xC3\x97", true}};
+  BonusNames(cr, kNames, 7);
+  // the decimal point of the values, alone in its span of row 3
+  cairo_arc(cr, 86, 3 * kBonusRow + 18.5, 1.7, 0, 2 * kArtPi);
+  SetColour(cr, kArtInk);
+  cairo_set_line_width(cr, 1.8);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, {1.0, 0.85, 0.3, 1});
+  cairo_fill(cr);
+}
+
+void DrawBonusTexts4(cairo_t* cr, int, int) {
+  static const tBonusName kNames[] = {{0, 0, 74, "multiplier \xC3\x97", true}};
+  BonusNames(cr, kNames, 1);
+  // digits 1..9 then 0 in 12-texel cells, each glyph in the cell's right part
+  for (int d = 1; d <= 10; d++) {
+    char t[2] = {(char)('0' + d % 10), 0};
+    ValueGlyph(cr, 12 * d - 12 + 4, 1, t);
+  }
+}
+
+// --- record banners, end signs ------------------------------------------------------
+
+void DrawRecordTexts(cairo_t* cr, int w, int) {
+  static const char* kRecords[6] = {"Record: biggest loop!", "Record: most segments!", "Record: most loops!",
+                                    "Record: best combo!",   "Record: best loop score!", "New high score!"};
+  for (int b = 0; b < 6; b++) {
+    double y = b * 32;
+    ButtonDraw(cr, 6, y + 3, w - 12, 26, {0.90, 0.22, 0.30, 1});
+    OutlinedTextDraw(cr, 16, y + 5, w - 32, 22, kRecords[b], 17, {1.0, 0.98, 0.7, 1}, {1.0, 0.78, 0.2, 1}, kArtInk, 2);
   }
 }
 
 void DrawGameOverCloud(cairo_t* cr, int w, int h) {
-  CloudDraw(cr, w / 2.0, h / 2.0, w * 0.48, {0.55, 0.58, 0.68, 1}, {0.35, 0.38, 0.48, 1}, 9);
-  LabelDraw(cr, w * 0.15, h * 0.35, w * 0.7, h * 0.3, "GAME OVER", kWhite, 40);
+  CloudBankDraw(cr, 8, 40, w - 16, h - 80, 31, {0.80, 0.80, 0.92, 1});
+  for (int k = 0; k < 7; k++) {  // a little rain under it
+    double x = 50 + k * 26, y = h - 44 + (k % 2) * 8;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x - 4, y + 12);
+    SetColour(cr, {0.35, 0.55, 0.95, 0.9});
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+  OutlinedTextDraw(cr, 30, h * 0.36, w - 60, h * 0.30, "Game over", 52, {1.0, 0.80, 0.80, 1},
+                   {0.90, 0.25, 0.30, 1}, kArtInk, 3.2);
 }
 
+// Frame 0: a sunburst that turns and pulses behind frame 1, the win message.
 void DrawSuccessStrip(cairo_t* cr, int, int h) {
-  CloudDraw(cr, h / 2.0, h / 2.0, h * 0.48, kCloudLit, kGold, 9);
-  LabelDraw(cr, h * 0.15, h * 0.35, h * 0.7, h * 0.3, "WELL", kPipeGreen, 40);
-  CloudDraw(cr, h * 1.5, h / 2.0, h * 0.48, kCloudLit, kGold, 9);
-  LabelDraw(cr, h * 1.15, h * 0.35, h * 0.7, h * 0.3, "DONE!", kPipeGreen, 40);
+  double c = h / 2.0;
+  for (int k = 0; k < 24; k++) {
+    double a0 = k * kArtPi / 12, a1 = a0 + kArtPi / 24;
+    cairo_move_to(cr, c, c);
+    cairo_arc(cr, c, c, c - 3, a0, a1);
+    cairo_close_path(cr);
+  }
+  cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 10, c, c, c - 3);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.9, 0.95);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 0.85, 0.3, 0.7);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.7, 0.2, 0.15);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  double x = h;
+  CloudBankDraw(cr, x + 10, 60, h - 20, h - 120, 41, kArtCloud);
+  OutlinedTextDraw(cr, x + 30, h * 0.34, h - 60, h * 0.32, "Well done!", 52, {1.0, 0.97, 0.5, 1},
+                   {0.35, 0.85, 0.25, 1}, kArtInk, 3.2);
+  for (int k = 0; k < 3; k++) GlossyStarDraw(cr, x + 60 + k * 68, 62 - (k == 1 ? 10 : 0), 14, 0.2 * k, kArtGold, kArtGoldDark);
 }
 
 // Frame 0 holds the statistics glyphs in its bottom rows (lines x 0..8,
 // pieces x 8..17, rows 113..128); frame 1 a loop sign.
 void DrawLoopSignsStrip(cairo_t* cr, int, int h) {
-  cairo_arc(cr, h / 2.0, h * 0.42, h * 0.32, 0, 6.2832);
-  SetColour(cr, kPipeBlue);
-  cairo_set_line_width(cr, 10);
+  cairo_arc(cr, h / 2.0, h * 0.42, h * 0.3, 0, 2 * kArtPi);
+  SetColour(cr, kTubeBlue.rim);
+  cairo_set_line_width(cr, 14);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, kTubeBlue.body);
+  cairo_set_line_width(cr, 9);
   cairo_stroke(cr);
   for (int i = 0; i < 3; i++) {
     cairo_rectangle(cr, 1, 115 + i * 4, 6, 2);
-    SetColour(cr, kInk);
+    SetColour(cr, kArtInk);
     cairo_fill(cr);
   }
-  PipeDraw(cr, 8, 114, 9, kShapeCurve, kPipeBlue);
-  LabelDraw(cr, h, h * 0.3, h, h * 0.4, "LOOP!", kPipeGreen, 30);
+  cairo_arc(cr, 17, 128, 8, kArtPi, 1.5 * kArtPi);
+  SetColour(cr, kTubePlaced.body);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  OutlinedTextDraw(cr, h + 8, h * 0.3, h - 16, h * 0.4, "Loop!", 40, kBonusTop, kBonusBottom, kArtInk, 2.5);
 }
 
-// Kumo labels sit in the bottom band of each frame.
+// Stone highlights: the frame's upper part a lit stone for the dialogs, the
+// band 106..122 the Kumo labels.
 void DrawHighlightStoneStrip(cairo_t* cr, int, int h) {
+  static const char* kLabels[2] = {"Stars left", "Droplets left"};
+  static const int kWidths[2] = {64, 90};
   for (int f = 0; f < 2; f++) {
-    PanelDraw(cr, f * h + 8, 8, h - 16, h * 0.7, 16, {0.8, 0.8, 0.75, 0.8}, {1, 1, 0.6, 1}, 3);
-    RegionDraw(cr, f * h, h * 0.828125, h * (f ? 0.703125 : 0.5), h * 0.125, f ? "droplets" : "stars",
-               {0.85, 0.82, 0.7, 1});
+    double x = f * h;
+    StoneSlabDraw(cr, x + 6, 6, h - 12, 92, 14, {0.80, 0.78, 0.70, 1}, 50 + f);
+    OutlinedTextDraw(cr, x + 1, 106, kWidths[f] - 2, 16, kLabels[f], 12, kArtCream, {1.0, 0.85, 0.45, 1}, kArtInk, 1.6);
   }
 }
 void DrawHighlightStone2Strip(cairo_t* cr, int, int h) {
   for (int f = 0; f < 3; f++) {
-    PanelDraw(cr, f * h + 6, 6, h - 12, h - 12, 18, {1, 1, 0.7, 0.25 + 0.2 * f}, {1, 0.9, 0.3, 1}, 4);
+    RoundedRect(cr, f * h + 6, 6, h - 12, h - 12, 18);
+    SetColour(cr, {1, 1, 0.75, 0.25 + 0.2 * f});
+    cairo_fill_preserve(cr);
+    SetColour(cr, kArtGold);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
   }
-}
-
-// Lemons from green to ripe, the last two a picked lemon.
-void DrawLemonStrip(cairo_t* cr, int, int h) {
-  for (int f = 0; f < 7; f++) LemonDraw(cr, f * h + h / 2.0, h / 2.0, h * (0.6 + 0.05 * f), f / 6.0);
-}
-
-// The lemon tree in three 128-pixel parts.
-void DrawTreeStrip(cairo_t* cr, int w, int h) {
-  cairo_rectangle(cr, w * 0.45, h * 0.55, w * 0.1, h * 0.45);
-  SetColour(cr, kWood);
-  cairo_fill(cr);
-  for (int i = 0; i < 7; i++) {
-    cairo_arc(cr, w * (0.1 + 0.13 * i), h * (0.35 + (i % 2) * 0.12), h * 0.3, 0, 6.2832);
-    SetColour(cr, Shade(kLeaf, 0.9 + 0.05 * (i % 3)));
-    cairo_fill(cr);
-  }
-}
-
-void DrawFrogStrip(cairo_t* cr, int, int h) {
-  for (int f = 0; f < 8; f++) FrogDraw(cr, f * h + h / 2.0, h / 2.0, h, f);
-}
-
-// The frog's sign: a wooden board on a stick.
-void DrawFrogSign(cairo_t* cr, int w, int h) {
-  cairo_rectangle(cr, w * 0.46, h * 0.5, w * 0.08, h * 0.5);
-  SetColour(cr, kWood);
-  cairo_fill(cr);
-  PanelDraw(cr, w * 0.05, h * 0.1, w * 0.9, h * 0.45, 5, {0.9, 0.75, 0.5, 1}, kWood, 2);
-  LabelDraw(cr, w * 0.1, h * 0.15, w * 0.8, h * 0.35, "x", kWood, 16);
 }

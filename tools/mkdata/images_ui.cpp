@@ -220,15 +220,6 @@ void DrawTitleLogo2(cairo_t* cr, int w, int h) { LogoWord(cr, w, h, "MO", kPipeB
 void DrawTitleLogo3(cairo_t* cr, int w, int h) { LogoWord(cr, w, h, "VEL", kPipeBlue); }
 void DrawTitleLogo4(cairo_t* cr, int w, int h) { LogoWord(cr, w, h, "RA", kPipeBlue); }
 
-// The loading picture: the lower five eighths show "Loading..." on a cloud,
-// the upper three eighths the game's name for the corner.
-void DrawLoading(cairo_t* cr, int w, int h) {
-  double split = h * 0.375;
-  LabelDraw(cr, 8, 8, w - 16, split - 16, "Velmora", kInk, 48);
-  CloudDraw(cr, w / 2.0, split + (h - split) / 2, w * 0.45, kCloudBody, kCloudEdge, 8);
-  LabelDraw(cr, w * 0.15, split + (h - split) * 0.35, w * 0.7, (h - split) * 0.3, "Loading...", kInk, 32);
-}
-
 static void Hills(cairo_t* cr, int w, double base, double height, tColour colour, double phase) {
   cairo_move_to(cr, 0, base);
   for (int x = 0; x <= w; x += 8) cairo_line_to(cr, x, base - height * (0.5 + 0.5 * sin(x / 90.0 + phase)));
@@ -265,39 +256,20 @@ void DrawTitleForeground(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
 }
 
-void DrawGameBackdrop(cairo_t* cr, int w, int) {
-  VerticalGradient(cr, 0, 0, w, 448, kSkyTop, kSkyBottom);
-  for (int c = 1; c <= 15; c++) {
-    for (int r = 1; r <= 8; r++) {
-      RoundedRect(cr, c * 50 - 23, r * 50 - 23, 46, 46, 6);
-      SetColour(cr, WithAlpha(kWhite, 0.12));
-      cairo_fill(cr);
-    }
-  }
-}
-
-// The frame around the field and the panel of the head-up display.
-void DrawGameForeground(cairo_t* cr, int w, int h) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_rectangle(cr, 25, 25, 750, 400);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  SetColour(cr, {0.55, 0.75, 0.4, 1});
-  cairo_fill(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  PanelDraw(cr, 23, 23, 754, 404, 8, {0, 0, 0, 0}, kWood, 4);
-  PanelDraw(cr, 480, 440, 300, 140, 14, {0.9, 0.85, 0.7, 1}, kWood, 3);   // score panel
-  cairo_arc(cr, 401, 507, 60, 0, 6.2832);                                 // clock dial
-  SetColour(cr, kPaper);
-  cairo_fill_preserve(cr);
-  SetColour(cr, kWood);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-}
-
-void DrawGameFrontmost(cairo_t* cr, int w, int h) {
-  Hills(cr, w, 560, 40, Shade(kLeaf, 0.8), 2.1);
-  cairo_arc(cr, 330, 440, 50, 0, 6.2832);  // a bush
-  SetColour(cr, kLeaf);
-  cairo_fill(cr);
-  (void)h;
+// Frame 0: the piece kinds in a row; frame 1: the widget parts the dialogs
+// cut out (key cap, arrows, Shift and Alt pieces, Next and Back, never-again).
+void DrawRegularPiecesStrip(cairo_t* cr, int, int h) {
+  for (int i = 0; i < 3; i++) PipeDraw(cr, i * 64 + 32, 32, 64, i, kPipeBlue);
+  for (int i = 0; i < 3; i++) PipeDraw(cr, i * 64 + 32, 128, 64, i, kPipeGreen);
+  double s = h / 256.0;
+  double x0 = h;
+  RegionDraw(cr, x0, 234 * s, 22 * s, 22 * s, "", {0.9, 0.9, 0.95, 1});   // key cap
+  RegionDraw(cr, x0 + 67 * s, 236 * s, 20 * s, 20 * s, ">", kPipeGreen);   // Next
+  RegionDraw(cr, x0 + 111 * s, 236 * s, 20 * s, 20 * s, ">", Shade(kPipeGreen, 1.3));
+  RegionDraw(cr, x0 + 89 * s, 236 * s, 20 * s, 20 * s, "<", kPipeGreen);   // Back
+  RegionDraw(cr, x0 + 133 * s, 236 * s, 20 * s, 20 * s, "<", Shade(kPipeGreen, 1.3));
+  RegionDraw(cr, x0 + 4, 4, 120 * s, 40 * s, "Shift", {0.9, 0.9, 0.95, 1});
+  RegionDraw(cr, x0 + 130 * s, 4, 60 * s, 40 * s, "Alt", {0.9, 0.9, 0.95, 1});
+  for (int d = 0; d < 4; d++) ArrowDraw(cr, x0 + (20 + 30 * d) * s, 70 * s, 24 * s, d * 90, kInk);
+  RegionDraw(cr, x0 + 4, 100 * s, 200 * s, 24 * s, "never again", {0.95, 0.95, 0.8, 1});
 }

@@ -1,10 +1,13 @@
 // mkdata <stage folder>: draws every picture of the data archive and writes
 // each as a 32-bit TGA into the stage folder, where mkarchive packs them.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "art_style.h"
 #include "draw_common.h"
 #include "images.h"
+#include "resources/textures.h"
 
 #define DIGITS(prefix, fn)                                                                    \
   {prefix "_0.tga", 64, 64, [](cairo_t* c, int w, int h) { fn(c, w, h, 0); }},                \
@@ -143,12 +146,33 @@ const tImageSpec kImageSpecs[] = {
     {"bg.tga", 832, 640, DrawGameBackdrop},
     {"fg.tga", 832, 640, DrawGameForeground},
     {"fgfg.tga", 832, 640, DrawGameFrontmost},
+    // the window's icon and mouse pointer (hot spot at pixel 1, 1), set by the platform layer
+    {"icon_32.tga", 32, 32, DrawWindowIcon},
+    {"cursor_32.tga", 32, 32, DrawCursor},
 };
 const int kImageSpecCount = sizeof(kImageSpecs) / sizeof(kImageSpecs[0]);
 
 // Fontconfig keeps its font cache until the process ends; in sanitizer
 // builds that is not a leak worth failing the build for.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+// Strip frames and single pictures are sampled with linear filtering up to
+// their edges: a transparent pixel round each frame keeps a neighbour's
+// colour from bleeding in. Backdrop tiles and the font atlases are exempt.
+static void MarginsClear(tCanvas* canvas, const char* name) {
+  static const char* kExempt[] = {"titelbg.tga", "titelfg.tga", "bg.tga", "fg.tga", "fgfg.tga", "alfabet.tga",
+                                  "xalfabet.tga"};
+  for (const char* e : kExempt) {
+    if (strcmp(name, e) == 0) return;
+  }
+  for (int i = 0; i < kTextureFileCount; i++) {
+    const tTextureFile* f = &kTextureFiles[i];
+    if (strcmp(name, f->name) != 0 || f->frames == 0) continue;
+    for (int k = 0; k < f->frames; k++) FrameMarginClear(canvas->cr, k * f->frameSize, 0, f->frameSize, f->frameSize, 1);
+    return;
+  }
+  FrameMarginClear(canvas->cr, 0, 0, canvas->width, canvas->height, 1);
+}
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -159,6 +183,7 @@ int main(int argc, char** argv) {
     const tImageSpec* spec = &kImageSpecs[i];
     tCanvas canvas = CanvasCreate(spec->width, spec->height);
     spec->draw(canvas.cr, spec->width, spec->height);
+    MarginsClear(&canvas, spec->name);
     std::string path = std::string(argv[1]) + "/" + spec->name;
     bool ok = cairo_status(canvas.cr) == CAIRO_STATUS_SUCCESS && CanvasWriteTga(&canvas, path.c_str());
     CanvasDestroy(&canvas);

@@ -1,0 +1,313 @@
+// Checks of the generated pictures in the data archive: every rectangle the
+// drawing code cuts out holds a picture, the places that must stay open are
+// open, frames keep a clear margin, path ends meet the cell edges, and the
+// shapes the game relies on point the right way.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "resources/archive.h"
+#include "resources/textures.h"
+#include "resources/tga.h"
+#include "tools/mkdata/regions.h"
+
+namespace {
+
+struct tPicture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // top row first
+  int Alpha(int x, int y) const { return rgba[((size_t)y * width + x) * 4 + 3]; }
+  int Channel(int x, int y, int c) const { return rgba[((size_t)y * width + x) * 4 + c]; }
+};
+
+constexpr int kAlphaShown = 26;  // the alpha test drops 0.1 and less
+
+// The generated archive, opened once; each picture decoded on first use.
+const tPicture& Picture(const std::string& name) {
+  static std::map<std::string, tPicture> cache;
+  static bool opened = false;
+  if (!opened) {
+    opened = true;
+    std::filesystem::path home = std::filesystem::current_path();
+    if (chdir(VELMORA_RUN_DIR) == 0) ArchiveOpen(kArchivePath);
+    std::filesystem::current_path(home);
+  }
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second;
+  tPicture& p = cache[name];
+  tImage image;
+  ImageInit(&image);
+  if (ImageLoadChunk(&image, name.c_str()) == kImageLoaded && ImageGetBitsPerPixel(&image) == 32) {
+    p.width = ImageGetWidth(&image);
+    p.height = ImageGetHeight(&image);
+    p.rgba.assign(ImageGetPixels(&image), ImageGetPixels(&image) + (size_t)p.width * p.height * 4);
+  }
+  ImageFree(&image);
+  return p;
+}
+
+// Loads a picture and fails the test when it is missing or not 32-bit.
+#define LOAD(var, name)                                                                   \
+  const tPicture& var = Picture(name);                                                    \
+  ASSERT_GT(var.width, 0) << name << " is missing from " VELMORA_RUN_DIR "/Data/D001 " \
+                          << "or is not a 32-bit image"
+
+int MaxAlpha(const tPicture& p, int x0, int y0, int x1, int y1) {
+  int m = 0;
+  for (int y = y0; y < y1; y++)
+    for (int x = x0; x < x1; x++) m = std::max(m, p.Alpha(x, y));
+  return m;
+}
+
+// Largest alpha inside a circle of radius r about (cx, cy), image pixels.
+int MaxAlphaInCircle(const tPicture& p, double cx, double cy, double r) {
+  int m = 0;
+  for (int y = (int)(cy - r); y <= (int)(cy + r); y++)
+    for (int x = (int)(cx - r); x <= (int)(cx + r); x++) {
+      if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
+      double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      if (dx * dx + dy * dy <= r * r) m = std::max(m, p.Alpha(x, y));
+    }
+  return m;
+}
+
+bool IsStrip(const char* name, int* frameSize, int* frames) {
+  for (int i = 0; i < kTextureFileCount; i++) {
+    if (strcmp(kTextureFiles[i].name, name) == 0 && kTextureFiles[i].frames > 0) {
+      *frameSize = kTextureFiles[i].frameSize;
+      *frames = kTextureFiles[i].frames;
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(ArtRegions, EveryAddressedRectangleHoldsItsPictureAndOpenOnesStayClear) {
+  for (int i = 0; i < kArtRegionCount; i++) {
+    const tArtRegion& r = kArtRegions[i];
+    SCOPED_TRACE(std::string(r.image) + " " + r.label);
+    LOAD(p, r.image);
+    ASSERT_LE(r.x1, p.width);
+    ASSERT_LE(r.y1, p.height);
+    int m = MaxAlpha(p, r.x0, r.y0, r.x1, r.y1);
+    if (r.rule == kRegionFill) EXPECT_GT(m, kAlphaShown);
+    else EXPECT_EQ(m, 0);
+  }
+}
+
+TEST(ArtRegions, EveryPictureIsThirtyTwoBitAndEveryFrameHoldsSomething) {
+  for (int i = 0; i < kTextureFileCount; i++) {
+    const tTextureFile& f = kTextureFiles[i];
+    SCOPED_TRACE(f.name);
+    LOAD(p, f.name);
+    int size = f.frames ? f.frameSize : p.width, frames = f.frames ? f.frames : 1;
+    for (int k = 0; k < frames; k++) {
+      EXPECT_GT(MaxAlpha(p, k * size, 0, k * size + size, f.frames ? size : p.height), kAlphaShown) << "frame " << k;
+    }
+  }
+  for (const char* name : {"icon_32.tga", "cursor_32.tga"}) {
+    LOAD(p, name);
+    EXPECT_EQ(p.width, 32);
+    EXPECT_EQ(p.height, 32);
+  }
+}
+
+// Clamped, linearly filtered frames and repeated single pictures must not
+// carry colour up to their edge.
+TEST(ArtMargins, FramesAndSinglePicturesKeepATransparentBorder) {
+  for (int i = 0; i < kTextureFileCount; i++) {
+    const tTextureFile& f = kTextureFiles[i];
+    if (strcmp(f.name, "alfabet.tga") == 0 || strcmp(f.name, "xalfabet.tga") == 0) continue;  // glyph atlases
+    SCOPED_TRACE(f.name);
+    LOAD(p, f.name);
+    int size = 0, frames = 0;
+    if (!IsStrip(f.name, &size, &frames)) {
+      size = p.width;
+      frames = 1;
+    }
+    int h = frames > 1 || f.frames ? size : p.height;
+    for (int k = 0; k < frames; k++) {
+      int x0 = k * size, x1 = x0 + size - 1;
+      int m = std::max(MaxAlpha(p, x0, 0, x1 + 1, 1), MaxAlpha(p, x0, h - 1, x1 + 1, h));
+      m = std::max(m, std::max(MaxAlpha(p, x0, 0, x0 + 1, h), MaxAlpha(p, x1, 0, x1 + 1, h)));
+      EXPECT_EQ(m, 0) << "frame " << k;
+    }
+  }
+}
+
+// Piece pictures at their base turn: which edge midpoints (25 pixels from
+// the centre) the path reaches. Bits: 1 left, 2 right, 4 top, 8 bottom.
+struct tPieceCase {
+  const char* image;
+  int frame;
+  int ends;
+};
+constexpr int kStraightEnds = 1 | 2, kCurveEnds = 2 | 8, kCrossEnds = 15;
+const tPieceCase kPieceCases[] = {
+    {"enkelpipe_bla_50.tga", 0, kStraightEnds}, {"bojpipe_bla_50.tga", 0, kCurveEnds},
+    {"krysspipe_bla_50.tga", 0, kCrossEnds},    {"enkelpipe_52.tga", 0, kStraightEnds},
+    {"bojpipe_52x52.tga", 0, kCurveEnds},       {"krysspipe_52x52.tga", 0, kCrossEnds},
+    {"gronenkel_50.tga", 0, kStraightEnds},     {"gronboj_50.tga", 0, kCurveEnds},
+    {"gronkryss_50.tga", 0, kCrossEnds},        {"rod_enkel.tga", 0, kStraightEnds},
+    {"rod_boj.tga", 0, kCurveEnds},             {"rod_kryss.tga", 0, kCrossEnds},
+    {"expanderare_enkel_64.tga", 0, kStraightEnds}, {"expanderare_boj_64.tga", 0, kCurveEnds},
+    {"expanderare_kryss_64.tga", 0, kCrossEnds},
+    {"omfruset.tga", 0, kCurveEnds},  {"omfruset.tga", 4, kCrossEnds},  {"omfruset.tga", 8, kStraightEnds},
+    {"omfruset.tga", 9, kCurveEnds},  {"omfruset.tga", 13, kCrossEnds}, {"omfruset.tga", 17, kStraightEnds},
+    {"locklock.tga", 0, kCurveEnds},  {"locklock.tga", 1, kCrossEnds},  {"locklock.tga", 2, kStraightEnds},
+    {"locklock.tga", 3, kCurveEnds},  {"locklock.tga", 4, kCrossEnds},  {"locklock.tga", 5, kStraightEnds},
+    {"debris.tga", 0, kCurveEnds},    {"debris.tga", 1, kCrossEnds},    {"debris.tga", 2, kStraightEnds},
+};
+
+TEST(ArtPieces, PathEndsMeetTheEdgeMidpoints) {
+  // the pixels just inside each midpoint: left, right, top, bottom
+  static const int kAt[4][2] = {{7, 31}, {56, 31}, {31, 7}, {31, 56}};
+  for (const tPieceCase& c : kPieceCases) {
+    SCOPED_TRACE(std::string(c.image) + " frame " + std::to_string(c.frame));
+    LOAD(p, c.image);
+    for (int e = 0; e < 4; e++) {
+      int x = c.frame * 64 + kAt[e][0], y = kAt[e][1];
+      bool iceBlock = strcmp(c.image, "omfruset.tga") == 0 && c.frame % 9 >= 6;  // level 3 fills the cell
+      if (c.ends & (1 << e)) {
+        EXPECT_EQ(p.Alpha(x, y), 255) << "end " << e;
+      } else if (!iceBlock) {
+        EXPECT_EQ(p.Alpha(x, y), 0) << "end " << e;
+      }
+    }
+  }
+}
+
+// The practice template draws the green pieces at alpha 0.12: their body
+// must be at least 0.85 opaque to pass the 0.1 alpha test.
+TEST(ArtPieces, GreenBodiesAreOpaqueEnoughForTheTemplateOverlay) {
+  for (const char* name : {"gronenkel_50.tga", "gronkryss_50.tga"}) {
+    LOAD(p, name);
+    for (int x = 8; x < 56; x++)
+      for (int y = 26; y < 38; y++) EXPECT_GE(p.Alpha(x, y), 217) << name << " at " << x << "," << y;
+  }
+  LOAD(curve, "gronboj_50.tga");
+  for (int k = 0; k <= 20; k++) {  // along the arc about (57, 57)
+    double a = 3.141592 + k * 3.141592 / 40;
+    int x = (int)(57 + cos(a) * 25), y = (int)(57 + sin(a) * 25);
+    EXPECT_GE(curve.Alpha(x, y), 217) << "arc at " << x << "," << y;
+  }
+}
+
+TEST(ArtPieces, CounterClockwiseRotatorIsTheExactMirrorOfTheClockwiseOne) {
+  LOAD(cw, "snurr_medsols.tga");
+  LOAD(ccw, "snurr_motsols.tga");
+  ASSERT_EQ(cw.width, ccw.width);
+  int differing = 0;
+  for (int y = 0; y < cw.height; y++)
+    for (int x = 0; x < cw.width; x++)
+      for (int ch = 0; ch < 4; ch++) differing += cw.Channel(x, y, ch) != ccw.Channel(cw.width - 1 - x, y, ch);
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(memcmp(cw.rgba.data(), ccw.rgba.data(), cw.rgba.size()), 0) << "the rotator must not be symmetric";
+}
+
+// Pipe pieces: the 6-pixel channel along each arm stays clear so the bed
+// and the liquid underneath show, with walls either side.
+struct tPipeCase {
+  const char* image;
+  int arms;  // 1 left, 2 right, 4 top, 8 bottom
+};
+const tPipeCase kPipeCases[] = {{"termo_rak.tga", 3},  {"termo_boj.tga", 10}, {"termo_slackt.tga", 8},
+                                {"termo_tand.tga", 8}, {"termo_enkel.tga", 8}, {"termo_i.tga", 12},
+                                {"termo_l.tga", 10},   {"termo_t.tga", 11},   {"termo_kryss.tga", 15}};
+
+TEST(ArtPieces, PipeChannelsStayOpenBetweenTheirWalls) {
+  for (const tPipeCase& c : kPipeCases) {
+    SCOPED_TRACE(c.image);
+    LOAD(p, c.image);
+    for (int arm = 0; arm < 4; arm++) {
+      if (!(c.arms & (1 << arm))) continue;
+      bool horizontal = arm < 2;
+      for (int along = 10; along <= 22; along += 4) {
+        int a = arm == 0 || arm == 2 ? 32 - along : 32 + along - 1;
+        for (int across = -3; across < 3; across++) {
+          int x = horizontal ? a : 32 + across, y = horizontal ? 32 + across : a;
+          EXPECT_EQ(p.Alpha(x, y), 0) << "channel at " << x << "," << y;
+        }
+        for (int wall : {-7, 6}) {
+          int x = horizontal ? a : 32 + wall, y = horizontal ? 32 + wall : a;
+          EXPECT_GT(p.Alpha(x, y), 200) << "wall at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// Backdrops: the sky covers its tiles whole, the foreground covers all
+// below it, and the tree and the front strip leave the watched places open.
+TEST(ArtScene, BackdropsCoverTheScreenAndLeaveTheWatchedPlacesOpen) {
+  LOAD(bg, "bg.tga");
+  LOAD(fg, "fg.tga");
+  LOAD(front, "fgfg.tga");
+  LOAD(tree, "betrad.tga");
+  int holes = 0;
+  for (int y = 0; y < 448; y++)
+    for (int x = 0; x < 800; x++) holes += bg.Alpha(x, y) != 255;
+  for (int y = 448; y < 600; y++)
+    for (int x = 0; x < 800; x++) holes += fg.Alpha(x, y) != 255;
+  EXPECT_EQ(holes, 0);
+  EXPECT_EQ(MaxAlphaInCircle(front, kArtClockX, kArtClockY, kArtClockRadius), 0);
+  for (const auto& eye : kArtEyes) EXPECT_EQ(MaxAlphaInCircle(front, eye[0], eye[1], kArtEyeRadius), 0);
+  for (const auto& spot : kArtLemonSpots) {
+    SCOPED_TRACE("lemon at " + std::to_string(spot[0]) + "," + std::to_string(spot[1]));
+    double bx = spot[0], by = spot[1] + kArtLemonBodyDy;
+    EXPECT_EQ(MaxAlphaInCircle(front, bx, by, kArtLemonBodyRadius), 0);
+    EXPECT_EQ(MaxAlphaInCircle(tree, bx + 12, by - 408, kArtLemonBodyRadius), 0);  // tree strip at (-12, 408)
+  }
+  LOAD(lemons, "citron_64_7.tga");
+  for (int f = 0; f < 7; f++) {
+    EXPECT_EQ(lemons.Alpha(f * 64 + 32, 32 + kArtLemonBodyDy), 255) << "lemon body, frame " << f;
+    EXPECT_GT(MaxAlpha(lemons, f * 64 + 28, 2, f * 64 + 37, 8), 200) << "stem at the top centre, frame " << f;
+  }
+}
+
+// Shapes whose direction the game relies on.
+TEST(ArtShapes, HandEyeBalloonAndDigitsSitWhereTheGameDrawsThem) {
+  LOAD(hand, "visare.tga");
+  EXPECT_EQ(hand.Alpha(64, 20), 255) << "the clock hand points up";
+  EXPECT_EQ(MaxAlpha(hand, 0, 80, 128, 128), 0) << "nothing of the hand below its hub";
+  LOAD(eye, "eyeball.tga");
+  double dark = 0, darkY = 0;
+  for (int y = 0; y < 32; y++)
+    for (int x = 0; x < 32; x++)
+      if (eye.Alpha(x, y) == 255 && eye.Channel(x, y, 0) + eye.Channel(x, y, 1) + eye.Channel(x, y, 2) < 80) {
+        dark += 1;
+        darkY += y;
+      }
+  ASSERT_GT(dark, 0);
+  EXPECT_LT(darkY / dark, 13) << "the pupil looks up";
+  LOAD(balloon, "ballong.tga");
+  EXPECT_EQ(MaxAlpha(balloon, 0, 46, 64, 64), 0) << "the balloon fills the upper part";
+  LOAD(string, "ballongsnore_64x64_ljusare.tga");
+  EXPECT_EQ(MaxAlpha(string, 0, 0, 64, 30), 0) << "the string hangs from the centre";
+  EXPECT_GT(MaxAlpha(string, 28, 31, 36, 36), 200);
+  for (int big = 0; big < 2; big++) {
+    for (int d = 0; d < 10; d++) {
+      std::string name = std::string(big ? "siffra_" : "siffral_") + (char)('0' + d) + ".tga";
+      SCOPED_TRACE(name);
+      LOAD(p, name);
+      int x0 = 64, x1 = -1, y0 = 64, y1 = -1;
+      for (int y = 0; y < 64; y++)
+        for (int x = 0; x < 64; x++)
+          if (p.Alpha(x, y) > kAlphaShown) {
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+          }
+      ASSERT_GE(x1, x0);
+      EXPECT_NEAR((x0 + x1) / 2.0, 31.5, 3);
+      EXPECT_NEAR((y0 + y1) / 2.0, 31.5, 3);
+      EXPECT_LE(x1 - x0 + 1, big ? 28 : 23) << "fits its pitch";
+    }
+  }
+}
+
+}  // namespace
