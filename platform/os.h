@@ -19,6 +19,11 @@ uint8_t OsKeyDown(int virtualKey);     // the key is held now
 uint8_t OsCharKeyDown(int character);  // the key that types character is held now
 uint8_t OsWindowIsForeground();        // the program's window has the keyboard focus
 void OsCursorShow(uint8_t show);
+// The window's icon and the pointer's picture, from 32-bit RGBA pixels with
+// the top row first. Each may be called before the window exists; the icon
+// is then set when the window is made.
+void OsWindowIconSet(const uint8_t* rgba, int width, int height);
+void OsCursorImageSet(const uint8_t* rgba, int width, int height, int hotX, int hotY);
 
 // --- time ---------------------------------------------------------------------------
 uint8_t OsCounterFrequency(uint64_t* frequency);

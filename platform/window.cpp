@@ -10,6 +10,7 @@
 #include "resources/font.h"
 #include "resources/settings.h"
 #include "resources/textures.h"
+#include "resources/tga.h"
 
 uint8_t gWindowInited;
 uint8_t gFullScreen;
@@ -168,4 +169,30 @@ void ScreenFlushSwap() {
   if (!gWindowInited) return;
   GfxFlush();
   OsSwap();
+}
+
+// ---- icon and pointer ---------------------------------------------------------------------
+
+constexpr int kCursorHotSpot = 1;  // the pointer's tip lies at pixel (1, 1)
+
+// Loads one 32-bit picture of the archive; 0 when it is missing or not RGBA.
+static uint8_t WindowPictureLoad(tImage* image, const char* name) {
+  ImageInit(image);
+  if (ImageLoadChunk(image, name) != kImageLoaded || image->bitsPerPixel != 32) {
+    ImageFree(image);
+    return 0;
+  }
+  return 1;
+}
+
+void WindowIconAndCursorLoad() {
+  tImage image;
+  if (WindowPictureLoad(&image, "icon_32.tga")) {
+    OsWindowIconSet(image.pixels, image.width, image.height);
+    ImageFree(&image);
+  }
+  if (WindowPictureLoad(&image, "cursor_32.tga")) {
+    OsCursorImageSet(image.pixels, image.width, image.height, kCursorHotSpot, kCursorHotSpot);
+    ImageFree(&image);
+  }
 }

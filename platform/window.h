@@ -49,6 +49,9 @@ void MonitorNext();
 void WindowedForBrowser();
 void WindowPosStore(tGlobalSettings* settings, int x, int y);
 void ScreenSwap();
+// Sets the window icon and the pointer from the archive's "icon_32.tga" and
+// "cursor_32.tga"; a missing or unusable picture leaves the system's own.
+void WindowIconAndCursorLoad();
 void ScreenFlushSwap();
 // The pixel-format test: double-buffered RGBA, at least 8 bits a colour channel.
 bool PixelFormatSuitable(const tPixelFormat* format);

@@ -72,6 +72,7 @@ uint8_t ResourcesLoad(uint8_t firstStart) {
   LoadingScreenDraw();
   GraphicsLoad();
   FontBuildLists();
+  WindowIconAndCursorLoad();
   SoundLibraryLoad();
   // The first loading screen stays up a while; we sleep to the deadline
   // rather than spin.

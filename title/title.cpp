@@ -17,6 +17,7 @@
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "resources/text.h"
+#include "render/scene.h"
 #include "resources/textures.h"
 
 tTitleState gTitleState;
@@ -128,39 +129,13 @@ int TitleFrame() {
   return kTitleStay;
 }
 
-// One backdrop: tile (c, r) covers the 64-pixel square c, r from the top left.
-static void TileLayerDrawPlain(const tTileLayer* layer) {
-  if (layer->mask == nullptr) return;
-  GfxEnable(kGfxTexture2D);
-  GfxColor(1, 1, 1, 1);
-  for (int c = 0; c < layer->columns && c < kTileColumns; c++) {
-    for (int r = 0; r < layer->rows && r < kTileRows; r++) {
-      uint32_t tile = layer->tiles[c * kTileRows + r];
-      if (!layer->mask[r * kTileColumns + c] || tile == 0) continue;
-      float left = (float)(c * kTileSize);
-      float top = (float)(kScreenHeight - r * kTileSize);
-      GfxTextureBind(tile);
-      GfxQuadsBegin();
-      GfxTexCoord(0, 0);
-      GfxVertex(left, top);
-      GfxTexCoord(1, 0);
-      GfxVertex(left + kTileSize, top);
-      GfxTexCoord(1, 1);
-      GfxVertex(left + kTileSize, top - kTileSize);
-      GfxTexCoord(0, 1);
-      GfxVertex(left, top - kTileSize);
-      GfxQuadsEnd();
-    }
-  }
-}
-
 void TitleScreenDraw() {
   GfxClear();
   GfxLoadIdentity();
-  TileLayerDrawPlain(&gTitleBgLayer);
-  TileLayerDrawPlain(&gTitleFgLayer);
+  TileLayerDraw(&gTitleBgLayer);
+  TileLayerDraw(&gTitleFgLayer);
   TextDraw(236, 580, "Press Enter to play, Escape to quit", kTextStyleGold);
-  ScreenSwap();
+  PresentFrame();
 }
 
 void RoundIntroDraw() {}

@@ -76,6 +76,22 @@ uint8_t OsCharKeyDown(int character) {
 
 uint8_t OsWindowIsForeground() { return gFakeOs.foreground; }
 
+void OsWindowIconSet(const uint8_t* rgba, int width, int height) {
+  (void)rgba;
+  (void)width;
+  (void)height;
+  gFakeOs.iconSets++;
+}
+
+void OsCursorImageSet(const uint8_t* rgba, int width, int height, int hotX, int hotY) {
+  (void)rgba;
+  (void)width;
+  (void)height;
+  (void)hotX;
+  (void)hotY;
+  gFakeOs.cursorImageSets++;
+}
+
 void OsCursorShow(uint8_t show) {
   if (show) gFakeOs.cursorShows++;
   else gFakeOs.cursorHides++;

@@ -45,6 +45,8 @@ struct tFakeOs {
   uint8_t foreground;       // 1 unless a test takes the focus away
   int cursorShows;          // calls of OsCursorShow(1)
   int cursorHides;
+  int iconSets;             // calls of OsWindowIconSet
+  int cursorImageSets;      // calls of OsCursorImageSet
   // time
   uint8_t haveCounter;
   uint64_t counterFrequency;

@@ -332,4 +332,19 @@ uint8_t OsWindowIsForeground() {
   return window != nullptr && SDL_GetKeyboardFocus() == window ? 1 : 0;
 }
 
+// The pointer made from our picture; kept until the program ends.
+static SDL_Cursor* gSdlCursor;
+
+void OsCursorImageSet(const uint8_t* rgba, int width, int height, int hotX, int hotY) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom((void*)rgba, width, height, 32, width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotX, hotY);
+  SDL_FreeSurface(surface);
+  if (!cursor) return;
+  SDL_SetCursor(cursor);
+  if (gSdlCursor) SDL_FreeCursor(gSdlCursor);
+  gSdlCursor = cursor;
+}
+
 void OsCursorShow(uint8_t show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/os.h"
 #include "platform/sdl/sdl_internal.h"
@@ -14,6 +15,28 @@ static uint32_t gSdlWindowId;
 // The full-screen mode chosen for the next window.
 static SDL_DisplayMode gSdlFullScreenMode;
 static uint8_t gSdlGLLoaded;
+
+// The window icon, kept so that a window made again (a mode switch) gets it too.
+constexpr int kIconMaxSide = 64;
+static uint8_t gSdlIconPixels[kIconMaxSide * kIconMaxSide * 4];
+static int gSdlIconWidth, gSdlIconHeight;
+
+static void SdlWindowIconApply() {
+  if (!gSdlWindow || gSdlIconWidth == 0) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      gSdlIconPixels, gSdlIconWidth, gSdlIconHeight, 32, gSdlIconWidth * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(gSdlWindow, surface);
+  SDL_FreeSurface(surface);
+}
+
+void OsWindowIconSet(const uint8_t* rgba, int width, int height) {
+  if (width <= 0 || height <= 0 || width > kIconMaxSide || height > kIconMaxSide) return;
+  memcpy(gSdlIconPixels, rgba, (size_t)width * height * 4);
+  gSdlIconWidth = width;
+  gSdlIconHeight = height;
+  SdlWindowIconApply();
+}
 
 SDL_Window* SdlWindowGet() { return gSdlWindow; }
 uint32_t SdlWindowIdGet() { return gSdlWindowId; }
@@ -99,6 +122,7 @@ uint8_t OsWindowCreate(const char* title, int display, int x, int y, int width, 
   if (gSdlWindow == nullptr) return 0;
   if (fullScreen) SDL_SetWindowDisplayMode(gSdlWindow, &gSdlFullScreenMode);
   gSdlWindowId = SDL_GetWindowID(gSdlWindow);
+  SdlWindowIconApply();
   return 1;
 }
 

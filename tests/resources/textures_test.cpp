@@ -92,6 +92,12 @@ TEST_F(GeneratedDataTest, EverySlotHoldsItsPicture) {
   }
 }
 
+// The window's icon and pointer come from the archive's own pictures.
+TEST_F(GeneratedDataTest, IconAndPointerAreSet) {
+  EXPECT_EQ(gFakeOs.iconSets, 1);
+  EXPECT_EQ(gFakeOs.cursorImageSets, 1);
+}
+
 TEST_F(GeneratedDataTest, SharedSlotsAndStrips) {
   tImage nine = Load("siffral_9.tga");
   EXPECT_EQ(Slot(kTexLoading).hash, RegionHash(nine, 0, 0, nine.width, nine.height));

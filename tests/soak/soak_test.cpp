@@ -38,6 +38,7 @@ namespace {
 // the same session.
 struct tHands {
   uint32_t state;
+  int settle;  // frames left of a pause in steering that ends in a drop
 };
 
 uint32_t HandsNext(tHands* h) {
@@ -156,6 +157,14 @@ void Push(int kind, int x = 0, int y = 0, int vk = 0) {
 }
 
 void RandomHands(tHands* h) {
+  // now and then the hands let the segment settle and drop it
+  if (h->settle == 0 && HandsChance(h, 4)) h->settle = 12;
+  if (h->settle > 0) {
+    h->settle--;
+    memset(gFakeOs.keys, 0, sizeof gFakeOs.keys);
+    if (h->settle < 2) gFakeOs.keys[kKeyDrop] = 1;
+    return;
+  }
   for (const tHandKey& k : kHandKeys)
     if (HandsPick(h, 1000) < k.changePerMille) gFakeOs.keys[k.vk] = HandsChance(h, k.holdPercent) ? 1 : 0;
   if (HandsPick(h, 1000) < 2) memset(gFakeOs.keys, 0, sizeof gFakeOs.keys);
@@ -283,7 +292,7 @@ void GameOptionsChoose(const tSoakGame& g, tHands* h) {
 }
 
 tSoakResult SoakGamePlay(const tSoakGame& g) {
-  tHands hands = {g.seed * 2654435761u + 1};
+  tHands hands = {g.seed * 2654435761u + 1, 0};
   SeedRand(g.seed);
   TitleEnter();
   GameOptionsChoose(g, &hands);
@@ -316,7 +325,6 @@ tSoakResult SoakGamePlay(const tSoakGame& g) {
       break;
     }
     if (!stay) {
-      if (getenv("SOAK_DEBUG")) fprintf(stderr, "type %d d %d r %d frames %d segs %d loops %d score %d won %d\n", g.gameType, g.difficulty, g.practiceRound, result.frames, gScore.segments, gScore.loops, gScore.score, gScore.roundWon);
       result.ended = true;
       result.wasOver = gScore.gameOver != 0;
       break;

@@ -1,0 +1,153 @@
+// Screenshots of the game screen's signs drawn by the real scene with our
+// generated art: the ready sign at rest, a record banner, and the end signs
+// of a won and a lost round, written as PNG files into the build's screens/
+// folder (or $VELMORA_SCREENS_DIR). Skipped without a display.
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "dialogs/dialogs.h"
+#include "game/score.h"
+#include "placement/placement.h"
+#include "render/effect_pools.h"
+#include "render/scene.h"
+#include "render/signs.h"
+#include "render_sdl/gl_fixture.h"
+#include "resources/archive.h"
+#include "resources/settings.h"
+#include "sky/segment.h"
+#include "sky/sky.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool PicturesLoaded() {
+  static int state = 0;  // 0 not tried, 1 loaded, 2 missing
+  if (state != 0) return state == 1;
+  state = 2;
+  const fs::path home = fs::current_path();
+  if (chdir(VELMORA_RUN_DIR) != 0) return false;
+  if (ArchiveOpen(kArchivePath)) {
+    bool complete = true;
+    for (int i = 0; i < kTextureFileCount; i++) complete &= ArchiveEntrySize(kTextureFiles[i].name) > 0;
+    for (const char* name : {"bg.tga", "fg.tga", "fgfg.tga"}) complete &= ArchiveEntrySize(name) > 0;
+    if (complete) {
+      GfxTexturesCreate(gTextures, kTextureSlots);
+      GraphicsLoad();
+      state = 1;
+    }
+  }
+  fs::current_path(home);
+  return state == 1;
+}
+
+fs::path ScreensDir() {
+  const char* dir = getenv("VELMORA_SCREENS_DIR");
+  fs::path path = dir && *dir ? fs::path(dir) : fs::path(VELMORA_BINARY_DIR) / "screens";
+  fs::create_directories(path);
+  return path;
+}
+
+// A quiet game mid-play with a few pieces and the segment steering.
+void SceneReset() {
+  SkyClear();
+  SegmentShapesReset();
+  memset(&gScore, 0, sizeof(gScore));
+  memset(&gSegment, 0, sizeof(gSegment));
+  memset(&OverrideCopy, 0, sizeof(OverrideCopy));
+  memset(gSettings.gameModes, 0, sizeof(gSettings.gameModes));
+  EffectPoolsClear();
+  gSettings.gameType = kGameTypeRegular;
+  gSettings.mouseControl = 0;
+  gDialog = nullptr;
+  gRoundIntro = 0;
+  gTutorialRound = 0;
+  gScore.readySignY = -100;
+  gScore.lives = 3;
+  gScore.level = 2;
+  gScore.score = 12750;
+  gScore.loops = 6;
+  gScore.segments = 19;
+  gScore.clock = 90;
+  const int pieces[][3] = {{3, 5, 4}, {4, 5, 1}, {5, 5, 3}, {3, 6, 2}, {9, 3, 7}, {12, 6, 5}};
+  for (const auto& p : pieces) gSky[p[0]][p[1]].kind = p[2];
+  gSegment.id = 4;
+  gSegment.x = 7;
+  gSegment.y = 4;
+  gSegment.drawX = gSegment.targetX = 50.0 * 7 + 50;
+  gSegment.drawY = gSegment.targetY = 50.0 * 4 + 50;
+}
+
+// The scene drawn into the back buffer, which its present leaves alone.
+void SceneDrawKept() {
+  const uint8_t inited = gWindowInited;
+  gWindowInited = 0;
+  GameSceneDraw(0);
+  gWindowInited = inited;
+}
+
+void SceneShoot(const char* name) {
+  SceneDrawKept();
+  const fs::path path = ScreensDir() / name;
+  ASSERT_TRUE(ScreenPngWrite(path.string())) << path;
+  EXPECT_GT(fs::file_size(path), 1000u);
+}
+
+class SignsScreens : public testing::Test {
+ protected:
+  void SetUp() override {
+    GL_WINDOW_OR_SKIP();
+    if (!PicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
+    QuadBackendSelect(kQuadBackendGl);
+    SceneReset();
+  }
+};
+
+// The pixel at the middle of the sign differs from the same scene without it.
+void SignShows(const char* name, int x, int y, void (*hide)()) {
+  SceneShoot(name);
+  const tPixel with = PixelAt(x, y);
+  hide();
+  SceneDrawKept();
+  const tPixel without = PixelAt(x, y);
+  EXPECT_FALSE(with.r == without.r && with.g == without.g && with.b == without.b) << name;
+}
+
+TEST_F(SignsScreens, ReadySignAtRest) {
+  gScore.readySignY = 150;
+  gScore.readySignSpeed = 2;
+  gScore.introAge = 0;
+  gSegment.phase = kPhaseAppearing;
+  gSegment.phaseTimer = 32;
+  for (int i = 0; i < 30; i++) ReadySignUpdate(1);  // down, and resting
+  SignShows("ready_sign.png", 400, (int)gScore.readySignY + 43, [] { gScore.readySignY = -100; });
+}
+
+TEST_F(SignsScreens, RecordBanner) {
+  gScore.noticeShowing = 1;
+  gScore.noticeIndex = 3;  // the combo record
+  gScore.noticeBannerY = 85;
+  gScore.noticeBannerSpeed = 2;
+  for (int i = 0; i < 25; i++) RecordBannerUpdate(1);  // down, resting before its first blink
+  SignShows("record_banner.png", 400, (int)gScore.noticeBannerY + 112, [] { gScore.noticeShowing = 0; });
+}
+
+TEST_F(SignsScreens, EndSignOfAWonRound) {
+  gScore.gameOver = 1;
+  gScore.roundWon = 1;
+  gScore.lives = 0;
+  gScore.savedLives = 2;
+  for (int i = 0; i < 40; i++) EndSignSpinUpdate(1);
+  SignShows("end_sign_won.png", 400, 220, [] { gScore.gameOver = 0; });
+}
+
+TEST_F(SignsScreens, EndSignOfALostGame) {
+  gScore.gameOver = 1;
+  gScore.roundWon = 0;
+  gScore.lives = 0;
+  SignShows("end_sign_lost.png", 400, 220, [] { gScore.gameOver = 0; });
+}
+
+}  // namespace
