@@ -242,7 +242,18 @@ void NewGame() {
   // Quiva and Tesa start on a full field of straights and curves.
   if ((type == kGameTypeQuiva || type == kGameTypeTesa) && !gTutorialRound) {
     for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-      for (int y = kFieldMinY; y <= kFieldMaxY; y++) gSky[x][y].kind = Rand() % 6 + 1;
+      for (int y = kFieldMinY; y <= kFieldMaxY; y++) {
+        tSkyCell& c = gSky[x][y];
+        // A gold piece dealt before is overwritten; its drop-in offset and
+        // looks must go with it, or the piece never settles.
+        if (c.kind == kKindGold) {
+          c.offsetY = 0;
+          c.goldFrame = 0;
+          c.goldAngle = 0;
+          c.goldFrameTime = 0;
+        }
+        c.kind = Rand() % 6 + 1;
+      }
   }
 
   if (gTutorialRound)

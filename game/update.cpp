@@ -87,7 +87,9 @@ static void AutoPlayToggle() {
   if (!ActionKeyDown(kActionF1) || !HelpfulMode() || gAutoPlayGuard != 0) return;
   gAutoPlay = !gAutoPlay;
   gAutoPlayGuard = kAutoPlayGuardTicks;
-  if (gAutoPlay && gSettings.mouseControl) {
+  // Only a suggestion that was found has a place; an empty one would put
+  // the box on the border.
+  if (gAutoPlay && gSettings.mouseControl && OverrideCopy.found) {
     gSegment.x = OverrideCopy.x;
     gSegment.y = OverrideCopy.y;
     gSegment.targetX = gSegment.drawX = gSegment.x * kCellPixels + kCellPixels;

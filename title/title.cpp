@@ -4,6 +4,8 @@
 // Escape (or closing the window) ends the program.
 #include "title/title.h"
 
+#include "title/title_anim.h"
+
 #include "dialogs/dialogs.h"
 #include "game/game.h"
 #include "game/score.h"
@@ -85,26 +87,30 @@ static void MascotClick(const tInputEvent* event) {
 }
 
 int TitleUpdate(double dt) {
-  (void)dt;
   if (gQuitRequested) return kTitleQuit;
-  if (!EventPoll(&gInputEvent)) return kTitleStay;
   int result = kTitleStay;
-  MascotClick(&gInputEvent);
-  if (gInputEvent.type == kEventQuit) {
-    gQuitRequested = 1;
-    result = kTitleQuit;
-  } else if (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEscape) {
-    gQuitRequested = 1;
-    result = kTitleQuit;
-  } else if (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEnter &&
-             gPendingMessage.kind != kMsgSysKeyDown) {  // Alt+Enter switches the screen mode
-    gTutorialRound = 0;
-    GameStartCopiesTake();
-    GameStartStatsCount();
-    DialogClose(&gDialog);
-    result = kTitleNewGame;
+  if (EventPoll(&gInputEvent)) {
+    MascotClick(&gInputEvent);
+    if (gInputEvent.type == kEventQuit) {
+      gQuitRequested = 1;
+      result = kTitleQuit;
+    } else if (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEscape) {
+      gQuitRequested = 1;
+      result = kTitleQuit;
+    } else if (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEnter &&
+               gPendingMessage.kind != kMsgSysKeyDown) {  // Alt+Enter switches the screen mode
+      gTutorialRound = 0;
+      GameStartCopiesTake();
+      GameStartStatsCount();
+      DialogClose(&gDialog);
+      result = kTitleNewGame;
+    }
+    MessageDispatch();
   }
-  MessageDispatch();
+  if (result == kTitleStay && !gWindowDeactivated) {
+    TitleUpdateAnimations(dt);
+    if (gAboutOpen) BlocksCellsAnimate(dt);
+  }
   return result;
 }
 

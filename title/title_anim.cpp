@@ -30,9 +30,19 @@ void TitleBalloonFlameUpdate(double dt) {
   if (gTitleBalloon.flameTimer > kFlameCycle) gTitleBalloon.flameTimer = 0;
 }
 
-// One frame step of a channel once its clock has run past frameTicks.
-// Returns true when a step was taken.
-static bool ChannelStep(double* clock, int* frame, int frames, double frameTicks, double dt) {
+// A channel's timer: true when it has run out, drawn anew as base plus
+// rand() mod spread.
+static bool ChannelTimerRun(double* timer, int base, int spread, double dt) {
+  *timer -= dt;
+  if (*timer > 0) return false;
+  *timer = base + RandMod(spread);
+  return true;
+}
+
+// One frame step of a channel with runs to play, once its clock has run past
+// frameTicks. Returns true when a step was taken.
+static bool ChannelStep(const int* runs, double* clock, int* frame, int frames, double frameTicks, double dt) {
+  if (*runs == 0) return false;
   *clock += dt;
   if (*clock <= frameTicks) return false;
   *frame = (*frame + 1) % frames;
@@ -40,26 +50,20 @@ static bool ChannelStep(double* clock, int* frame, int frames, double frameTicks
   return true;
 }
 
+// A hand-tap run is a whole cycle; none starts while a foot tap is pending.
 static void HandTapUpdate(double dt) {
   tTitleState& t = gTitleState;
-  t.handTapTimer -= dt;
-  if (t.handTapTimer <= 0) {
-    t.handTapTimer = 20 + RandMod(200);
-    if (t.footTapRuns == 0) t.handTapRuns = 1 + RandMod(6);
-  }
-  if (t.handTapRuns != 0 && ChannelStep(&t.handTapClock, &t.handTapFrame, 6, 5, dt) && t.handTapFrame == 0)
+  if (ChannelTimerRun(&t.handTapTimer, 20, 200, dt) && t.footTapRuns == 0) t.handTapRuns = 1 + RandMod(6);
+  if (ChannelStep(&t.handTapRuns, &t.handTapClock, &t.handTapFrame, 6, 5, dt) && t.handTapFrame == 0)
     t.handTapRuns--;
   if (gSettings.musicLevel == 0) t.handTapFrame = 0;
 }
 
+// A foot-tap run is half a cycle.
 static void FootTapUpdate(double dt) {
   tTitleState& t = gTitleState;
-  t.footTapTimer -= dt;
-  if (t.footTapTimer <= 0) {
-    t.footTapTimer = 200 + RandMod(400);
-    t.footTapRuns = 1;
-  }
-  if (t.footTapRuns != 0 && ChannelStep(&t.footTapClock, &t.footTapFrame, 6, 3, dt) &&
+  if (ChannelTimerRun(&t.footTapTimer, 200, 400, dt)) t.footTapRuns = 1;
+  if (ChannelStep(&t.footTapRuns, &t.footTapClock, &t.footTapFrame, 6, 3, dt) &&
       (t.footTapFrame == 0 || t.footTapFrame == 3))
     t.footTapRuns--;
   if (gSettings.musicLevel == 0) t.footTapFrame = 0;
@@ -67,13 +71,8 @@ static void FootTapUpdate(double dt) {
 
 static void FaceUpdate(double dt) {
   tTitleState& t = gTitleState;
-  t.faceTimer -= dt;
-  if (t.faceTimer <= 0) {
-    t.faceTimer = 150 + RandMod(300);
-    t.faceRuns = 1;
-  }
-  if (t.faceRuns != 0 && ChannelStep(&t.faceClock, &t.faceFrame, 11, 1, dt) && t.faceFrame == 0)
-    t.faceRuns--;
+  if (ChannelTimerRun(&t.faceTimer, 150, 300, dt)) t.faceRuns = 1;
+  if (ChannelStep(&t.faceRuns, &t.faceClock, &t.faceFrame, 11, 1, dt) && t.faceFrame == 0) t.faceRuns--;
 }
 
 // A click on the face: frame 6, then 5, then the face plays on to the end
@@ -99,12 +98,8 @@ static void ClickReactionUpdate(double dt) {
 // moves back to frame 0.
 static void Face2Update(double dt) {
   tTitleState& t = gTitleState;
-  t.face2Timer -= dt;
-  if (t.face2Timer <= 0) {
-    t.face2Timer = 300 + RandMod(400);
-    t.face2Runs = 1;
-  }
-  if (t.face2Runs == 0 || !ChannelStep(&t.face2Clock, &t.face2Frame, 6, 3, dt)) return;
+  if (ChannelTimerRun(&t.face2Timer, 300, 400, dt)) t.face2Runs = 1;
+  if (!ChannelStep(&t.face2Runs, &t.face2Clock, &t.face2Frame, 6, 3, dt)) return;
   if (t.face2Frame == 0 || t.face2Frame == 3) t.face2Runs--;
   if (t.face2Frame == 3) t.face2Timer = 50 + RandMod(100);
 }

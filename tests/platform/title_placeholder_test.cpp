@@ -7,8 +7,10 @@
 #include "platform/input.h"
 #include "platform/rand.h"
 #include "platform/timing.h"
+#include "resources/settings.h"
 #include "resources/sound.h"
 #include "title/title.h"
+#include "title/title_anim.h"
 
 class TitleTest : public ::testing::Test {
  protected:
@@ -28,7 +30,11 @@ class TitleTest : public ::testing::Test {
     m.y = y;
     m.buttons = kButtonLeft;
     FakeMessagePush(m);
+    // With the window inactive the step's animations stay still, so what
+    // the click started is seen as it was set.
+    gWindowDeactivated = 1;
     EXPECT_EQ(TitleUpdate(1.0), kTitleStay);
+    gWindowDeactivated = 0;
   }
 };
 
@@ -80,4 +86,24 @@ TEST_F(TitleTest, AQuitRequestEndsEveryFrame) {
   gQuitRequested = 1;
   EXPECT_EQ(TitleFrame(), kTitleQuit);
   EXPECT_EQ(TitleUpdate(1.0), kTitleQuit);
+}
+
+// Each title step ends with the title's animations, and the falling-blocks
+// cells move only while the about box is open.
+TEST_F(TitleTest, StepsRunTheTitleAnimations) {
+  gTitleState.statusCountdown = 10;
+  EXPECT_EQ(TitleUpdate(1.0), kTitleStay);
+  EXPECT_EQ(gTitleState.statusCountdown, 9);
+  gWindowDeactivated = 1;
+  EXPECT_EQ(TitleUpdate(1.0), kTitleStay);
+  EXPECT_EQ(gTitleState.statusCountdown, 9);
+  gWindowDeactivated = 0;
+  gBlocksGame.dropOffset[3][5] = -8;
+  EXPECT_EQ(TitleUpdate(1.0), kTitleStay);
+  EXPECT_EQ(gBlocksGame.dropOffset[3][5], -8);
+  gAboutOpen = 1;
+  EXPECT_EQ(TitleUpdate(1.0), kTitleStay);
+  EXPECT_EQ(gBlocksGame.dropOffset[3][5], -4);
+  gAboutOpen = 0;
+  gBlocksGame.dropOffset[3][5] = 0;
 }

@@ -32,6 +32,9 @@
 #include "sky/sky.h"
 #include "title/title.h"
 
+// Any undefined behaviour ends the run (when built with the sanitizers).
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+
 namespace {
 
 // The hands' own generator, apart from the game's, so that a seed replays
@@ -70,8 +73,8 @@ const tHandKey kHandKeys[] = {
     {'Q', 30, 30},       {'E', 30, 30},       {'Z', 30, 30},     {'C', 30, 30},
     {'A', 60, 30},       {'S', 60, 30},       {kKeyDrop, 150, 40},
     {kKeyAbandon, 1, 50}, {kKeyPause, 4, 50}, {kVkEscape, 1, 50}, {kVkReturn, 10, 50},
-    {kVkSpace, 10, 50},  {0x70, 20, 50},       {0x71, 2, 50},     {0x75, 2, 50},
-    {0x7A, 2, 50},       {0x7B, 2, 50},       {kVkShift, 5, 50}, {'M', 5, 50},
+    {kVkSpace, 10, 50},  {kVkF1, 20, 50},      {kVkF1 + 1, 2, 50}, {kVkF1 + 5, 2, 50},
+    {kVkF11, 2, 50},     {kVkF12, 2, 50},     {kVkShift, 5, 50}, {'M', 5, 50},
 };
 constexpr int kHandKeyCount = (int)(sizeof kHandKeys / sizeof kHandKeys[0]);
 
@@ -146,14 +149,19 @@ void MachineReset() {
 
 // ---- the hands -------------------------------------------------------------------
 
+// Queues a window message unless the queue is nearly full (the update
+// takes one per step).
+void Post(const tOsMessage& msg) {
+  if (gFakeOs.queueCount < kFakeQueueSize - 8) FakeMessagePush(msg);
+}
+
 void Push(int kind, int x = 0, int y = 0, int vk = 0) {
-  if (gFakeOs.queueCount >= kFakeQueueSize - 8) return;
   tOsMessage msg = {};
   msg.kind = kind;
   msg.x = x;
   msg.y = y;
   msg.vk = vk;
-  FakeMessagePush(msg);
+  Post(msg);
 }
 
 void RandomHands(tHands* h) {
@@ -168,10 +176,6 @@ void RandomHands(tHands* h) {
   for (const tHandKey& k : kHandKeys)
     if (HandsPick(h, 1000) < k.changePerMille) gFakeOs.keys[k.vk] = HandsChance(h, k.holdPercent) ? 1 : 0;
   if (HandsPick(h, 1000) < 2) memset(gFakeOs.keys, 0, sizeof gFakeOs.keys);
-  // Known fault, reported: auto-play switched on under mouse control moves
-  // the box to an empty suggestion at (0, 0), and the drop that follows
-  // writes pieces into the border (DISABLED_AutoPlayWithoutASuggestion...).
-  if (gSettings.mouseControl) gFakeOs.keys[0x70] = 0;
   // now and then a window message
   const int x = HandsPick(h, 820) - 10;
   const int y = HandsPick(h, 620) - 10;
@@ -191,7 +195,7 @@ void RandomHands(tHands* h) {
     tOsMessage wheel = {};
     wheel.kind = kMsgWheel;
     wheel.wheelDelta = HandsChance(h, 50) ? 120 : -120;
-    if (gFakeOs.queueCount < kFakeQueueSize - 8) FakeMessagePush(wheel);
+    Post(wheel);
   } else if (what < 400) {
     const int vk = kHandKeys[HandsPick(h, kHandKeyCount)].vk;
     Push(kMsgKeyDown, 0, 0, vk);
@@ -200,13 +204,13 @@ void RandomHands(tHands* h) {
     tOsMessage ch = {};
     ch.kind = kMsgChar;
     ch.character = 32 + HandsPick(h, 95);
-    if (gFakeOs.queueCount < kFakeQueueSize - 8) FakeMessagePush(ch);
+    Post(ch);
   } else if (what < 413) {
     tOsMessage activate = {};
     activate.kind = kMsgActivate;
     activate.active = HandsChance(h, 60) ? 1 : 0;
     activate.minimised = activate.active ? 0 : HandsPick(h, 2);
-    if (gFakeOs.queueCount < kFakeQueueSize - 8) FakeMessagePush(activate);
+    Post(activate);
   } else if (what < 418) {
     Push(kMsgNcMouseMove, x, y);
   }
@@ -221,7 +225,7 @@ void GiveUpHands(int frame) {
     tOsMessage activate = {};
     activate.kind = kMsgActivate;
     activate.active = 1;
-    if (gFakeOs.queueCount < kFakeQueueSize - 8) FakeMessagePush(activate);
+    Post(activate);
   }
   if (frame % 2) return;
   if (gScore.paused && !gRoundIntro) {
@@ -274,10 +278,6 @@ void GameOptionsChoose(const tSoakGame& g, tHands* h) {
   gSettings.difficulty = g.difficulty;
   for (int i = 0; i < kModeCount; i++) gSettings.modes[i] = HandsChance(h, 30) ? 1 : 0;
   if (HandsChance(h, 30)) gSettings.modes[kModeHelpful] = 1;  // F1 then lets the game drop by itself
-  // Known fault, reported: gold spawned before the full Tesa board is filled
-  // leaves those cells' drop-in offsets behind, and the heap never settles
-  // (see DISABLED_ATesaBoardWithGoldSettles). Off until that is mended.
-  if (g.gameType == kGameTypeTesa) gSettings.modes[kModeGolden] = 0;
   for (int i = 0; i < kFreqCount; i++) gSettings.frequencies[i] = HandsPick(h, kFreqMax + 1);
   gSettings.mouseControl = HandsChance(h, 35);
   gSettings.mouseAccelerate = HandsChance(h, 50);
@@ -334,9 +334,11 @@ tSoakResult SoakGamePlay(const tSoakGame& g) {
 }
 
 // Which games a parameter plays: game types 0..5 each over every
-// difficulty, and the practice rounds (parameter 6).
+// difficulty, and the practice rounds (parameter 6); about a thousand in all.
 constexpr int kParamPractice = 6;
-constexpr int kGamesPerDifficulty = 6;
+constexpr int kGamesPerDifficulty = 25;
+constexpr int kGamesPerRound = 10;
+constexpr int kSoakGamesMax = kDifficultyCount * kGamesPerDifficulty;
 
 // The games of one parameter: a game type over every difficulty, or every
 // practice round.
@@ -344,7 +346,7 @@ int SoakGamesList(int param, tSoakGame* games) {
   int n = 0;
   if (param == kParamPractice) {
     for (int round = 1; round <= 15; round++)
-      for (int k = 0; k < 4; k++)
+      for (int k = 0; k < kGamesPerRound; k++)
         games[n++] = {kGameTypeRegular, round % kDifficultyCount, round, (uint32_t)(1000 * round + k)};
   } else {
     for (int d = 0; d < kDifficultyCount; d++)
@@ -358,7 +360,8 @@ TEST_P(Soak, EveryGameEndsWithTheSkyAndScoreConsistent) {
   const int param = GetParam();
   tSoakFolder folder(param);
   MachineReset();
-  tSoakGame games[64];
+  static_assert(15 * kGamesPerRound <= kSoakGamesMax, "the practice rounds fit the list");
+  static tSoakGame games[kSoakGamesMax];
   const int n = SoakGamesList(param, games);
   for (int i = 0; i < n; i++) {
     const tSoakGame& g = games[i];
@@ -371,10 +374,10 @@ TEST_P(Soak, EveryGameEndsWithTheSkyAndScoreConsistent) {
   EXPECT_EQ(gQuitRequested, 0);
 }
 
-// Gold spawned before the full Tesa board is dealt leaves the dealt pieces
-// with the gold's drop-in offset; the heap must still settle so that a
-// segment can be given up. Disabled until the new-game set-up is mended.
-TEST(SoakKnownFault, DISABLED_ATesaBoardWithGoldSettles) {
+// Gold spawned before the full Tesa board is dealt must not leave the dealt
+// pieces with the gold's drop-in offset: the heap has to settle so that a
+// segment can be given up.
+TEST(SoakFaults, ATesaBoardDealtOverGoldSettles) {
   tSoakFolder folder(99);
   MachineReset();
   SeedRand(7);
@@ -401,8 +404,8 @@ TEST(SoakKnownFault, DISABLED_ATesaBoardWithGoldSettles) {
 
 // Auto-play switched on under mouse control moves the segment to the
 // suggestion; with no suggestion found the segment must stay inside the
-// field, and so must what it drops. Disabled until the update is mended.
-TEST(SoakKnownFault, DISABLED_AutoPlayWithoutASuggestionKeepsTheSegmentInTheField) {
+// field, and so must what it drops.
+TEST(SoakFaults, AutoPlayWithoutASuggestionKeepsTheSegmentInTheField) {
   tSoakFolder folder(98);
   MachineReset();
   SeedRand(7);
@@ -424,7 +427,7 @@ TEST(SoakKnownFault, DISABLED_AutoPlayWithoutASuggestionKeepsTheSegmentInTheFiel
   gSegment.x = 6;
   gSegment.y = 3;
   OverrideCopy = tOverride{};
-  gFakeOs.keys[0x70] = 1;  // F1
+  gFakeOs.keys[kVkF1] = 1;
   now += 16;
   gFakeOs.counter = (uint64_t)(now * 1000.0);
   ASSERT_TRUE(GameFrame());
