@@ -2,7 +2,6 @@
 // generated art: the ready sign at rest, a record banner, and the end signs
 // of a won and a lost round, written as PNG files into the build's screens/
 // folder (or $VELMORA_SCREENS_DIR). Skipped without a display.
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -13,7 +12,7 @@
 #include "render/effect_pools.h"
 #include "render/scene.h"
 #include "render/signs.h"
-#include "render_sdl/gl_fixture.h"
+#include "render_sdl/screens_support.h"
 #include "resources/archive.h"
 #include "resources/settings.h"
 #include "sky/segment.h"
@@ -21,34 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-bool PicturesLoaded() {
-  static int state = 0;  // 0 not tried, 1 loaded, 2 missing
-  if (state != 0) return state == 1;
-  state = 2;
-  const fs::path home = fs::current_path();
-  if (chdir(VELMORA_RUN_DIR) != 0) return false;
-  if (ArchiveOpen(kArchivePath)) {
-    bool complete = true;
-    for (int i = 0; i < kTextureFileCount; i++) complete &= ArchiveEntrySize(kTextureFiles[i].name) > 0;
-    for (const char* name : {"bg.tga", "fg.tga", "fgfg.tga"}) complete &= ArchiveEntrySize(name) > 0;
-    if (complete) {
-      GfxTexturesCreate(gTextures, kTextureSlots);
-      GraphicsLoad();
-      state = 1;
-    }
-  }
-  fs::current_path(home);
-  return state == 1;
-}
-
-fs::path ScreensDir() {
-  const char* dir = getenv("VELMORA_SCREENS_DIR");
-  fs::path path = dir && *dir ? fs::path(dir) : fs::path(VELMORA_BINARY_DIR) / "screens";
-  fs::create_directories(path);
-  return path;
-}
 
 // A quiet game mid-play with a few pieces and the segment steering.
 void SceneReset() {
@@ -80,26 +51,16 @@ void SceneReset() {
   gSegment.drawY = gSegment.targetY = 50.0 * 4 + 50;
 }
 
-// The scene drawn into the back buffer, which its present leaves alone.
-void SceneDrawKept() {
-  const uint8_t inited = gWindowInited;
-  gWindowInited = 0;
-  GameSceneDraw(0);
-  gWindowInited = inited;
-}
-
 void SceneShoot(const char* name) {
   SceneDrawKept();
-  const fs::path path = ScreensDir() / name;
-  ASSERT_TRUE(ScreenPngWrite(path.string())) << path;
-  EXPECT_GT(fs::file_size(path), 1000u);
+  ScreenShotWrite(name);
 }
 
 class SignsScreens : public testing::Test {
  protected:
   void SetUp() override {
     GL_WINDOW_OR_SKIP();
-    if (!PicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
+    if (!GamePicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
     QuadBackendSelect(kQuadBackendGl);
     SceneReset();
   }

@@ -2,7 +2,6 @@
 // art: a sky of clouds, a loop scoring with its popups, and the frog with
 // its sign. PNG files go to the build's screens/ folder (or
 // $VELMORA_SCREENS_DIR). Every test skips without a display or data.
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -16,7 +15,7 @@
 #include "render/lemons_frog.h"
 #include "render/puffs.h"
 #include "render/scene.h"
-#include "render_sdl/gl_fixture.h"
+#include "render_sdl/screens_support.h"
 #include "resources/archive.h"
 #include "resources/settings.h"
 #include "resources/sound.h"
@@ -28,39 +27,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Loads the pictures of the generated archive once; false without it.
-bool PicturesLoaded() {
-  static int state = 0;
-  if (state != 0) return state == 1;
-  state = 2;
-  const fs::path home = fs::current_path();
-  if (chdir(VELMORA_RUN_DIR) == 0 && ArchiveOpen(kArchivePath)) {
-    GfxTexturesCreate(gTextures, kTextureSlots);
-    GraphicsLoad();
-    state = 1;
-  }
-  fs::current_path(home);
-  return state == 1;
-}
-
-fs::path ScreensDir() {
-  const char* dir = getenv("VELMORA_SCREENS_DIR");
-  fs::path path = dir && *dir ? fs::path(dir) : fs::path(VELMORA_BINARY_DIR) / "screens";
-  fs::create_directories(path);
-  return path;
-}
 
 // Draws the game screen into the back buffer and writes it out.
 void SceneShoot(const char* name) {
-  const uint8_t inited = gWindowInited;
-  gWindowInited = 0;  // PresentFrame leaves the back buffer alone
-  GameSceneDraw(0);
-  gWindowInited = inited;
-  const fs::path path = ScreensDir() / name;
-  ASSERT_TRUE(ScreenPngWrite(path.string())) << path;
-  EXPECT_GT(fs::file_size(path), 1000u);
+  SceneDrawKept();
+  ScreenShotWrite(name);
 }
 
 void Animate(int ticks) {
@@ -76,7 +47,7 @@ class EffectsScreens : public testing::Test {
  protected:
   void SetUp() override {
     GL_WINDOW_OR_SKIP();
-    if (!PicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
+    if (!GamePicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
     QuadBackendSelect(kQuadBackendGl);
     SkyClear();
     SegmentShapesReset();

@@ -1,13 +1,12 @@
 // Screenshots of prepared game scenes with our generated art, written as PNG
 // files into the build's screens/ folder (or $VELMORA_SCREENS_DIR).
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 
 #include "dialogs/dialogs.h"
 #include "game/score.h"
-#include "gl_fixture.h"
+#include "render_sdl/screens_support.h"
 #include "placement/placement.h"
 #include "render/effect_pools.h"
 #include "render/scene.h"
@@ -19,37 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Loads every picture from the generated archive once; false when the
-// archive or one of its images is missing.
-bool PicturesLoaded() {
-  static int state = 0;
-  if (state != 0) return state == 1;
-  state = 2;
-  const fs::path home = fs::current_path();
-  if (chdir(VELMORA_RUN_DIR) != 0) return false;
-  if (ArchiveOpen(kArchivePath)) {
-    bool complete = true;
-    for (int i = 0; i < kTextureFileCount; i++) complete &= ArchiveEntrySize(kTextureFiles[i].name) > 0;
-    for (const char* name : {"bg.tga", "fg.tga", "fgfg.tga", "titelbg.tga", "titelfg.tga"})
-      complete &= ArchiveEntrySize(name) > 0;
-    if (complete) {
-      GfxTexturesCreate(gTextures, kTextureSlots);
-      GraphicsLoad();
-      state = 1;
-    }
-  }
-  fs::current_path(home);
-  return state == 1;
-}
-
-fs::path ScreensDir() {
-  const char* dir = getenv("VELMORA_SCREENS_DIR");
-  fs::path path = dir && *dir ? fs::path(dir) : fs::path(VELMORA_BINARY_DIR) / "screens";
-  fs::create_directories(path);
-  return path;
-}
 
 void SceneReset() {
   SkyClear();
@@ -83,13 +51,8 @@ void Piece(int x, int y, int kind, int ice = 0, int fixed = 0) {
 
 // The scene is drawn into the back buffer and written before any swap.
 void SceneShoot(const char* name) {
-  const uint8_t inited = gWindowInited;
-  gWindowInited = 0;  // PresentFrame then leaves the back buffer alone
-  GameSceneDraw(gSettings.gameType == kGameTypeTesa ? SkyHasEmptyCell() : 0);
-  gWindowInited = inited;
-  const fs::path path = ScreensDir() / name;
-  ASSERT_TRUE(ScreenPngWrite(path.string())) << path;
-  EXPECT_GT(fs::file_size(path), 1000u);
+  SceneDrawKept(gSettings.gameType == kGameTypeTesa ? SkyHasEmptyCell() : 0);
+  ScreenShotWrite(name);
   // something was drawn over the clear colour: the backdrop varies
   const tPixel a = PixelAt(20, 20), b = PixelAt(700, 560);
   EXPECT_FALSE(a.r == b.r && a.g == b.g && a.b == b.b) << name;
@@ -99,7 +62,7 @@ class ScreensTest : public testing::Test {
  protected:
   void SetUp() override {
     GL_WINDOW_OR_SKIP();
-    if (!PicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
+    if (!GamePicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
     QuadBackendSelect(kQuadBackendGl);
     SceneReset();
   }

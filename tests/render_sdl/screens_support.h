@@ -1,0 +1,59 @@
+// Shared by the screenshot tests: the generated pictures on the GL context,
+// the folder the PNG files go to, and a scene drawn and written out.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "render/scene.h"
+#include "render_sdl/gl_fixture.h"
+#include "resources/archive.h"
+#include "resources/textures.h"
+
+// Loads every picture from the generated archive once; false when the
+// archive or one of its images is missing.
+inline bool GamePicturesLoaded() {
+  static int state = 0;  // 0 not tried, 1 loaded, 2 missing
+  if (state != 0) return state == 1;
+  state = 2;
+  const std::filesystem::path home = std::filesystem::current_path();
+  if (chdir(VELMORA_RUN_DIR) != 0) return false;
+  if (ArchiveOpen(kArchivePath)) {
+    bool complete = true;
+    for (int i = 0; i < kTextureFileCount; i++) complete &= ArchiveEntrySize(kTextureFiles[i].name) > 0;
+    for (const char* name : {"bg.tga", "fg.tga", "fgfg.tga", "titelbg.tga", "titelfg.tga"})
+      complete &= ArchiveEntrySize(name) > 0;
+    if (complete) {
+      GfxTexturesCreate(gTextures, kTextureSlots);
+      GraphicsLoad();
+      state = 1;
+    }
+  }
+  std::filesystem::current_path(home);
+  return state == 1;
+}
+
+// The build's screens/ folder, or $VELMORA_SCREENS_DIR.
+inline std::filesystem::path ScreensDir() {
+  const char* dir = getenv("VELMORA_SCREENS_DIR");
+  std::filesystem::path path = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(VELMORA_BINARY_DIR) / "screens";
+  std::filesystem::create_directories(path);
+  return path;
+}
+
+// The game scene drawn into the back buffer, which its present then leaves alone.
+inline void SceneDrawKept(uint8_t tesaGap = 0) {
+  const uint8_t inited = gWindowInited;
+  gWindowInited = 0;
+  GameSceneDraw(tesaGap);
+  gWindowInited = inited;
+}
+
+// Writes the back buffer as screens/name and checks that a picture came out.
+inline void ScreenShotWrite(const char* name) {
+  const std::filesystem::path path = ScreensDir() / name;
+  ASSERT_TRUE(ScreenPngWrite(path.string())) << path;
+  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
