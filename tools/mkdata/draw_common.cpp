@@ -1,4 +1,4 @@
-// Shared drawing helpers of the stand-in art generator.
+// Shared drawing helpers of the art generator.
 #include "draw_common.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// Shared drawing helpers of the stand-in art generator: the canvas, the TGA
+// Shared drawing helpers of the art generator: the canvas, the TGA
 // writer and the shapes the pictures are made of. Every picture is drawn in
 // its own function (images_*.cpp) from these pieces, so a later art pass can
 // replace pictures one at a time.
