@@ -20,12 +20,7 @@ static uint32_t ArchiveU32(const uint8_t* p) {
   return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
 }
 
-uint8_t ArchiveOpen(const char* path) {
-  memset(&gArchive, 0, sizeof(gArchive));
-  FILE* file = fopen(path, "rb");
-  if (!file) return 0;
-  return ArchiveOpenStream(file);
-}
+uint8_t ArchiveOpen(const char* path) { return ArchiveOpenStream(fopen(path, "rb")); }
 
 uint8_t ArchiveOpenStream(FILE* file) {
   memset(&gArchive, 0, sizeof(gArchive));

@@ -44,7 +44,7 @@ std::vector<uint8_t> EditIndex(const std::vector<uint8_t>& f, const std::functio
 
 class ArchiveTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir = ScratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+  void SetUp() override { dir = ScratchDir(); }
   void TearDown() override {
     ArchiveClose();
     std::filesystem::remove_all(dir);

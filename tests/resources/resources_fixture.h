@@ -9,9 +9,9 @@
 #include "support/files.h"  // BytesRead, BytesWrite
 #include "tools/mkarchive/archive_writer.h"
 
-// A scratch folder of its own for each test, removed afterwards.
-inline std::filesystem::path ScratchDir(const char* name) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("velmora_res_" + std::string(name));
+// A scratch folder of its own for the running test (the caller removes it).
+inline std::filesystem::path ScratchDir() {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / TestScratchName("velmora_res_");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -184,28 +184,31 @@ class TextureFailureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    dir = ScratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = ScratchDir();
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::filesystem::path dir;
 };
 
-// Opens an archive of the given pictures in a scratch folder (none when there
-// are none) and loads one way: 0 a texture, 1 a strip, 2 a backdrop, 3 all,
-// 4 all from a damaged archive.
-void LoadAndDie(const std::filesystem::path& dir, const std::vector<tTestEntry>& entries, int how) {
+// Opens an archive in a scratch folder - the given pictures packed, or else
+// the given raw file bytes, or none when both are empty - and loads one way:
+// 0 a texture, 1 a strip, 2 a backdrop, 3 all.
+void LoadAndDie(const std::filesystem::path& dir, const std::vector<tTestEntry>& entries,
+                const std::vector<uint8_t>& rawArchive, int how) {
   std::filesystem::current_path(dir);  // the shutdown on the way out writes here
   FakeOsReset();
   GfxFakeReset();
-  if (how == 4) BytesWrite(dir / "D001", {12, 0, 0, 0, 1, 0, 0, 0, 'n', 'o', 't', ' ', 'z', 'l', 'i', 'b'});
-  if (how == 4) ArchiveOpen((dir / "D001").c_str());
+  if (!rawArchive.empty()) {
+    BytesWrite(dir / "D001", rawArchive);
+    ArchiveOpen((dir / "D001").c_str());
+  }
   if (!entries.empty()) OpenPacked(dir, entries);
   uint32_t names[8] = {1, 2, 3, 4, 5, 6, 7, 8};
   tTileLayer layer;
   if (how == 0) TextureLoad("p.tga", 1);
   if (how == 1) TextureStripLoad("p.tga", names, 2, 2);
   if (how == 2) TileLayerLoad("p.tga", &layer, kBgMask, 13, 10);
-  if (how >= 3) ResourcesLoad(1);
+  if (how == 3) ResourcesLoad(1);
   exit(0);
 }
 
@@ -224,34 +227,39 @@ std::vector<uint8_t> ColourMapped(int w, int h) {
 TEST_F(TextureFailureTest, CodesByLoader) {
   std::vector<uint8_t> truncated = TgaTrueColour(4, 4, 32);
   truncated.resize(truncated.size() - 1);
+  const std::vector<uint8_t> badIndex = {12, 0, 0, 0, 1, 0, 0, 0, 'n', 'o', 't', ' ', 'z', 'l', 'i', 'b'};
+  std::vector<uint8_t> badHeader = PackArchive({{"loading.tga", TgaTrueColour(2, 2), true}});
+  badHeader[3] = 0x7F;  // an index larger than the file
   struct {
     const char* what;
     std::vector<tTestEntry> entries;
+    std::vector<uint8_t> rawArchive;
     int how;
     const char* code;
   } kCases[] = {
-      {"no archive at all", {}, 3, "EDC 01"},
-      {"damaged archive index", {}, 4, "EDC 01"},
-      {"missing image", {{"q.tga", TgaTrueColour(2, 2), false}}, 0, "EDC 01"},
-      {"damaged image", {{"p.tga", truncated, true}}, 0, "EDC 01"},
-      {"colour-mapped texture", {{"p.tga", ColourMapped(2, 2), false}}, 0, "EDC 02"},
-      {"missing strip", {}, 1, "EDC 03"},
-      {"strip narrower than its frames", {{"p.tga", TgaTrueColour(3, 2), false}}, 1, "EDC 03"},
-      {"colour-mapped strip", {{"p.tga", ColourMapped(4, 2), false}}, 1, "EDC 04"},
-      {"missing backdrop", {}, 2, "EDC 05"},
-      {"backdrop of the wrong size", {{"p.tga", TgaTrueColour(64, 64), true}}, 2, "EDC 05"},
+      {"no archive at all", {}, {}, 3, "EDC 01"},
+      {"damaged archive index", {}, badIndex, 3, "EDC 01"},
+      {"damaged archive header", {}, badHeader, 3, "EDC 01"},
+      {"missing image", {{"q.tga", TgaTrueColour(2, 2), false}}, {}, 0, "EDC 01"},
+      {"damaged image", {{"p.tga", truncated, true}}, {}, 0, "EDC 01"},
+      {"colour-mapped texture", {{"p.tga", ColourMapped(2, 2), false}}, {}, 0, "EDC 02"},
+      {"missing strip", {}, {}, 1, "EDC 03"},
+      {"strip narrower than its frames", {{"p.tga", TgaTrueColour(3, 2), false}}, {}, 1, "EDC 03"},
+      {"colour-mapped strip", {{"p.tga", ColourMapped(4, 2), false}}, {}, 1, "EDC 04"},
+      {"missing backdrop", {}, {}, 2, "EDC 05"},
+      {"backdrop of the wrong size", {{"p.tga", TgaTrueColour(64, 64), true}}, {}, 2, "EDC 05"},
   };
   for (auto& c : kCases) {
     SCOPED_TRACE(c.what);
     std::string pattern = std::string("Data missing or corrupted: ") + c.code;
-    EXPECT_EXIT(LoadAndDie(dir, c.entries, c.how), ::testing::ExitedWithCode(1), pattern);
+    EXPECT_EXIT(LoadAndDie(dir, c.entries, c.rawArchive, c.how), ::testing::ExitedWithCode(1), pattern);
   }
 }
 
 TEST_F(TextureFailureTest, GoodPicturesLoad) {
   std::vector<tTestEntry> entries = {{"p.tga", TgaTrueColour(4, 2, 24), true}};
-  EXPECT_EXIT(LoadAndDie(dir, entries, 0), ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(LoadAndDie(dir, entries, 1), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(LoadAndDie(dir, entries, {}, 0), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(LoadAndDie(dir, entries, {}, 1), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST(TgaTest, RunLengthPackets) {
 }
 
 TEST(TgaTest, ChunkAndFileLoads) {
-  std::filesystem::path dir = ScratchDir("tga_chunk");
+  std::filesystem::path dir = ScratchDir();
   ASSERT_TRUE(OpenPacked(dir, {{"a.tga", TgaTrueColour(4, 3, 32), true}, {"empty.tga", {}, false}}));
   tImage image;
   ImageInit(&image);
@@ -228,7 +228,7 @@ TEST(TgaTest, ChunkAndFileLoads) {
 // bottom-up files are made from a flipped source.)
 TEST(TgaTest, ImageMagickFiles) {
   if (system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick not installed";
-  std::filesystem::path dir = ScratchDir("tga_magick");
+  std::filesystem::path dir = ScratchDir();
   const int w = 16, h = 16;  // 256 colours, so a colour map has 256 entries
   std::vector<uint8_t> source;
   std::string ppm = "P6 16 16 255\n";
