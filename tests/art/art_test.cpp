@@ -77,17 +77,6 @@ int MaxAlphaInCircle(const tPicture& p, double cx, double cy, double r) {
   return m;
 }
 
-bool IsStrip(const char* name, int* frameSize, int* frames) {
-  for (int i = 0; i < kTextureFileCount; i++) {
-    if (strcmp(kTextureFiles[i].name, name) == 0 && kTextureFiles[i].frames > 0) {
-      *frameSize = kTextureFiles[i].frameSize;
-      *frames = kTextureFiles[i].frames;
-      return true;
-    }
-  }
-  return false;
-}
-
 TEST(ArtRegions, EveryAddressedRectangleHoldsItsPictureAndOpenOnesStayClear) {
   for (int i = 0; i < kArtRegionCount; i++) {
     const tArtRegion& r = kArtRegions[i];
@@ -126,12 +115,8 @@ TEST(ArtMargins, FramesAndSinglePicturesKeepATransparentBorder) {
     if (strcmp(f.name, "alfabet.tga") == 0 || strcmp(f.name, "xalfabet.tga") == 0) continue;  // glyph atlases
     SCOPED_TRACE(f.name);
     LOAD(p, f.name);
-    int size = 0, frames = 0;
-    if (!IsStrip(f.name, &size, &frames)) {
-      size = p.width;
-      frames = 1;
-    }
-    int h = frames > 1 || f.frames ? size : p.height;
+    int size = f.frames ? f.frameSize : p.width, frames = f.frames ? f.frames : 1;
+    int h = f.frames ? size : p.height;
     for (int k = 0; k < frames; k++) {
       int x0 = k * size, x1 = x0 + size - 1;
       int m = std::max(MaxAlpha(p, x0, 0, x1 + 1, 1), MaxAlpha(p, x0, h - 1, x1 + 1, h));

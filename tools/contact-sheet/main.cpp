@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "mkdata/regions.h"
+#include "mkdata/slot_rows.h"
 #include "resources/archive.h"
-#include "resources/textures.h"
 #include "resources/tga.h"
 
 constexpr int kPageWidth = 1800;
@@ -129,17 +129,6 @@ static void Outline(cairo_t* cr, double x, double y, double w, double h, double 
   cairo_stroke(cr);
 }
 
-// Strip frames from the slot table: frame size and count, or 0.
-static int StripFrames(const std::string& name, int* frameSize) {
-  for (int i = 0; i < kTextureFileCount; i++) {
-    if (name == kTextureFiles[i].name && kTextureFiles[i].frames > 0) {
-      *frameSize = kTextureFiles[i].frameSize;
-      return kTextureFiles[i].frames;
-    }
-  }
-  return 0;
-}
-
 static void ImageDraw(cairo_t* cr, const tSheetImage* im, int x, int y) {
   int s = im->scale, w = im->width * s, h = im->height * s;
   char caption[128];
@@ -154,7 +143,8 @@ static void ImageDraw(cairo_t* cr, const tSheetImage* im, int x, int y) {
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
   cairo_restore(cr);
-  int frameSize = 0, frames = StripFrames(im->name, &frameSize);
+  const tTextureFile* strip = StripRowFind(im->name.c_str());
+  int frameSize = strip ? strip->frameSize : 0, frames = strip ? strip->frames : 0;
   for (int f = 0; f < frames; f++) {
     Outline(cr, x + f * frameSize * s, y, frameSize * s, frameSize * s, 0.1, 0.9, 1);
     char t[16];
@@ -165,9 +155,9 @@ static void ImageDraw(cairo_t* cr, const tSheetImage* im, int x, int y) {
     const tArtRegion* r = &kArtRegions[i];
     if (im->name != r->image) continue;
     bool clear = r->rule == kRegionClear;
-    Outline(cr, x + r->x0 * s, y + r->y0 * s, (r->x1 - r->x0) * s, (r->y1 - r->y0) * s, clear ? 1 : 1,
-            clear ? 0.3 : 0.2, clear ? 0.2 : 0.9);
-    Label(cr, x + r->x0 * s + 1, y + r->y1 * s - 2, r->label, 8, clear ? 1 : 1, clear ? 0.6 : 0.7, 1);
+    Outline(cr, x + r->x0 * s, y + r->y0 * s, (r->x1 - r->x0) * s, (r->y1 - r->y0) * s, 1, clear ? 0.3 : 0.2,
+            clear ? 0.2 : 0.9);
+    Label(cr, x + r->x0 * s + 1, y + r->y1 * s - 2, r->label, 8, 1, clear ? 0.6 : 0.7, 1);
   }
 }
 
@@ -255,9 +245,8 @@ static bool ScenePage(const std::vector<tSheetImage>& images, const char* folder
   Blit(cr, names, 0, 50, 128, 25, 400, 300, 128, 25);
   Blit(cr, Find(images, "smatexter4.tga"), 0, 0, 128, 25, 400, 318, 128, 25);
   Blit(cr, Find(images, "fg.tga"), 0, 0, 800, 600, 0, 0, 800, 600);
-  static const int kLemons[7][3] = {{70, 501, 6}, {100, 509, 5}, {135, 505, 4}, {216, 505, 3},
-                                    {248, 503, 2}, {143, 464, 0}, {232, 457, 1}};
-  for (const auto& l : kLemons) Sprite(cr, images, "citron_64_7.tga", l[2], l[0], l[1]);
+  static const int kLemonFrames[7] = {6, 5, 4, 3, 2, 0, 1};
+  for (int k = 0; k < 7; k++) Sprite(cr, images, "citron_64_7.tga", kLemonFrames[k], kArtLemonSpots[k][0], kArtLemonSpots[k][1]);
   for (int k = 0; k < 3; k++) Sprite(cr, images, "betrad.tga", k, 52 + 128 * k, 472, 128);
   const tSheetImage* stones = Find(images, "stensiffror.tga");
   const char* score = "0048250";
@@ -269,7 +258,7 @@ static bool ScenePage(const std::vector<tSheetImage>& images, const char* folder
   Blit(cr, stones, 38, 32, 52, 16, 560, 457, 53, 17);
   Blit(cr, stones, 96, 32, 32, 16, 500, 494, 33, 17);
   Blit(cr, stones, 2, 48, 53, 16, 622, 494, 54, 17);
-  Sprite(cr, images, "visare.tga", 0, 401, 507, 128, -120);
+  Sprite(cr, images, "visare.tga", 0, kArtClockX, kArtClockY, 128, -120);
   const tSheetImage* eye = Find(images, "eyeball.tga");
   Blit(cr, eye, 0, 0, 32, 32, 252, 443, 32, 32, 268, 459, 20);
   Blit(cr, eye, 0, 0, 32, 32, 268, 435, 32, 32, 284, 451, 20);

@@ -8,11 +8,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "archive_writer.h"
-#include "resources/textures.h"
+#include "mkdata/slot_rows.h"
 #include "resources/tga.h"
 
 namespace fs = std::filesystem;
@@ -48,14 +49,10 @@ struct tNeed {
 };
 
 static tNeed ImageNeed(const std::string& name) {
-  static const char* kBackdrops[] = {"titelbg.tga", "titelfg.tga", "bg.tga", "fg.tga", "fgfg.tga"};
-  for (const char* b : kBackdrops) {
+  for (const char* b : kBackdropNames) {
     if (name == b) return {kBackdropWidth, kBackdropHeight, 32, true};
   }
-  for (int i = 0; i < kTextureFileCount; i++) {
-    const tTextureFile* f = &kTextureFiles[i];
-    if (name == f->name && f->frames > 0) return {f->frameSize * f->frames, f->frameSize, 0, false};
-  }
+  if (const tTextureFile* f = StripRowFind(name.c_str())) return {f->frameSize * f->frames, f->frameSize, 0, false};
   return {1, 1, 0, false};
 }
 
@@ -119,7 +116,8 @@ int main(int argc, char** argv) {
     if (EndsWith(s.name, ".tga") && !CheckImage(s)) ok = false;
   }
   // every picture the game loads must be there
-  std::vector<std::string> wanted = {"loading.tga", "titelbg.tga", "titelfg.tga", "bg.tga", "fg.tga", "fgfg.tga"};
+  std::vector<std::string> wanted = {"loading.tga"};
+  wanted.insert(wanted.end(), std::begin(kBackdropNames), std::end(kBackdropNames));
   for (int i = 0; i < kTextureFileCount; i++) wanted.push_back(kTextureFiles[i].name);
   for (const std::string& w : wanted) {
     bool found = std::any_of(staged.begin(), staged.end(), [&](const tStaged& s) { return s.name == w; });

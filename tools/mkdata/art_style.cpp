@@ -116,6 +116,19 @@ void PathPieceCentreLine(cairo_t* cr, double cx, double cy, int shape) {
   }
 }
 
+void TubeRingDraw(cairo_t* cr, double cx, double cy, double r, const tTubeStyle& s, double rimWidth,
+                  double bodyWidth, double shineWidth) {
+  const tColour colours[3] = {s.rim, s.body, s.shine};
+  const double widths[3] = {rimWidth, bodyWidth, shineWidth};
+  for (int k = 0; k < 3 && widths[k] > 0; k++) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kArtPi);
+    SetColour(cr, colours[k]);
+    cairo_set_line_width(cr, widths[k]);
+    cairo_stroke(cr);
+  }
+}
+
 // --- clouds -------------------------------------------------------------------
 
 static void PuffCircles(cairo_t* cr, double cx, double cy, double r, int lumps, int seed, double grow) {

@@ -53,6 +53,10 @@ enum { kArtStraight = 0, kArtCurve = 1, kArtCross = 2 };
 void PathPieceDraw(cairo_t* cr, double cx, double cy, int shape, const tTubeStyle& s);
 // The path's centre line as a cairo path, for overlays that follow it.
 void PathPieceCentreLine(cairo_t* cr, double cx, double cy, int shape);
+// A closed ring of tube about (cx, cy), for the loop signs: the rim, the
+// body and (when shineWidth > 0) the highlight, stroked one over the other.
+void TubeRingDraw(cairo_t* cr, double cx, double cy, double r, const tTubeStyle& s, double rimWidth,
+                  double bodyWidth, double shineWidth);
 
 // --- clouds -------------------------------------------------------------------
 // A round, lumpy puff outline: `lumps` bumps around a circle of radius r.

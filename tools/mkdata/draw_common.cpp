@@ -7,22 +7,16 @@
 #include <vector>
 
 const tColour kPipeBlue = {0.25, 0.45, 0.95, 1};
-const tColour kPipeGrey = {0.62, 0.66, 0.72, 1};
 const tColour kPipeGreen = {0.25, 0.75, 0.25, 1};
 const tColour kPipeRed = {0.90, 0.22, 0.18, 1};
-const tColour kPipeCopper = {0.80, 0.50, 0.25, 1};
-const tColour kIce = {0.70, 0.90, 1.00, 0.85};
-const tColour kSteel = {0.45, 0.48, 0.55, 1};
 const tColour kGold = {0.95, 0.78, 0.20, 1};
 const tColour kWhite = {1, 1, 1, 1};
 const tColour kInk = {0.11, 0.18, 0.41, 1};
 const tColour kSkyTop = {0.66, 0.83, 0.97, 1};
 const tColour kSkyBottom = {0.45, 0.70, 0.95, 1};
 const tColour kCloudBody = {0.97, 0.98, 1.00, 1};
-const tColour kCloudLit = {1.00, 0.97, 0.85, 1};
 const tColour kCloudEdge = {0.55, 0.65, 0.80, 1};
 const tColour kLeaf = {0.30, 0.62, 0.20, 1};
-const tColour kLemon = {0.98, 0.90, 0.25, 1};
 const tColour kRose = {0.95, 0.35, 0.55, 1};
 const tColour kWood = {0.55, 0.36, 0.20, 1};
 
@@ -185,13 +179,6 @@ void PipeDraw(cairo_t* cr, double x, double y, double size, int shape, tColour b
   PipeStroke(cr, x, y, size, shape, w * 0.3, Shade(body, 1.5));
 }
 
-void PieceFrameDraw(cairo_t* cr, double x, double y, double size, tColour edge) {
-  RoundedRect(cr, x + 2, y + 2, size - 4, size - 4, size * 0.12);
-  SetColour(cr, edge);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-}
-
 void CloudDraw(cairo_t* cr, double cx, double cy, double radius, tColour body, tColour edge, int lumps) {
   for (int pass = 0; pass < 2; pass++) {
     for (int i = 0; i < lumps; i++) {
@@ -206,34 +193,6 @@ void CloudDraw(cairo_t* cr, double cx, double cy, double radius, tColour body, t
     SetColour(cr, pass == 0 ? edge : body);
     cairo_fill(cr);
   }
-}
-
-void StarDraw(cairo_t* cr, double cx, double cy, double outer, double inner, int points, tColour fill,
-              tColour edge) {
-  for (int i = 0; i < points * 2; i++) {
-    double a = -kPi / 2 + kPi * i / points;
-    double r = i % 2 ? inner : outer;
-    if (i == 0) cairo_move_to(cr, cx + cos(a) * r, cy + sin(a) * r);
-    else cairo_line_to(cr, cx + cos(a) * r, cy + sin(a) * r);
-  }
-  cairo_close_path(cr);
-  SetColour(cr, fill);
-  cairo_fill_preserve(cr);
-  SetColour(cr, edge);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-}
-
-void HeartDraw(cairo_t* cr, double cx, double cy, double s, tColour fill) {
-  cairo_move_to(cr, cx, cy + s * 0.45);
-  cairo_curve_to(cr, cx - s * 0.9, cy - s * 0.1, cx - s * 0.45, cy - s * 0.75, cx, cy - s * 0.25);
-  cairo_curve_to(cr, cx + s * 0.45, cy - s * 0.75, cx + s * 0.9, cy - s * 0.1, cx, cy + s * 0.45);
-  cairo_close_path(cr);
-  SetColour(cr, fill);
-  cairo_fill_preserve(cr);
-  SetColour(cr, Shade(fill, 0.5));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
 }
 
 void DropletDraw(cairo_t* cr, double cx, double cy, double s, tColour fill) {
@@ -270,25 +229,6 @@ void BalloonDraw(cairo_t* cr, double cx, double cy, double r, tColour fill) {
   cairo_fill(cr);
 }
 
-void LemonDraw(cairo_t* cr, double cx, double cy, double s, double ripeness) {
-  tColour c = {0.55 + 0.43 * ripeness, 0.85 + 0.05 * ripeness, 0.25, 1};
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 1.0, 0.72);
-  cairo_arc(cr, 0, 0, s * 0.4, 0, 2 * kPi);
-  cairo_restore(cr);
-  SetColour(cr, c);
-  cairo_fill_preserve(cr);
-  SetColour(cr, Shade(c, 0.55));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_move_to(cr, cx + s * 0.05, cy - s * 0.29);
-  cairo_curve_to(cr, cx + s * 0.2, cy - s * 0.45, cx + s * 0.35, cy - s * 0.4, cx + s * 0.3, cy - s * 0.3);
-  SetColour(cr, kLeaf);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-}
-
 void FaceDraw(cairo_t* cr, double cx, double cy, double r, double mood, double eyes, tColour skin) {
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
   SetColour(cr, skin);
@@ -315,50 +255,6 @@ void FaceDraw(cairo_t* cr, double cx, double cy, double r, double mood, double e
   cairo_stroke(cr);
 }
 
-void FrogDraw(cairo_t* cr, double cx, double cy, double s, int frame) {
-  tColour green = {0.35, 0.75, 0.30, 1};
-  double hop = (frame % 4 == 1 || frame % 4 == 2) ? -s * 0.08 : 0;
-  cy += hop;
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy + s * 0.1);
-  cairo_scale(cr, 1.0, 0.7);
-  cairo_arc(cr, 0, 0, s * 0.38, 0, 2 * kPi);
-  cairo_restore(cr);
-  SetColour(cr, green);
-  cairo_fill(cr);
-  for (int side = -1; side <= 1; side += 2) {
-    cairo_arc(cr, cx + side * s * 0.18, cy - s * 0.18, s * 0.12, 0, 2 * kPi);
-    SetColour(cr, kWhite);
-    cairo_fill_preserve(cr);
-    SetColour(cr, Shade(green, 0.5));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx + side * s * 0.18 + (frame >= 4 ? -2 : 2), cy - s * 0.18, s * 0.05, 0, 2 * kPi);
-    SetColour(cr, kInk);
-    cairo_fill(cr);
-  }
-  cairo_move_to(cr, cx - s * 0.2, cy + s * 0.12);
-  cairo_curve_to(cr, cx - s * 0.1, cy + s * 0.2, cx + s * 0.1, cy + s * 0.2, cx + s * 0.2, cy + s * 0.12);
-  SetColour(cr, Shade(green, 0.4));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-}
-
-void MushroomDraw(cairo_t* cr, double cx, double cy, double s, tColour cap) {
-  cairo_rectangle(cr, cx - s * 0.12, cy - s * 0.05, s * 0.24, s * 0.4);
-  SetColour(cr, {0.98, 0.94, 0.85, 1});
-  cairo_fill(cr);
-  cairo_arc(cr, cx, cy, s * 0.4, kPi, 2 * kPi);
-  cairo_close_path(cr);
-  SetColour(cr, cap);
-  cairo_fill(cr);
-  SetColour(cr, kWhite);
-  for (int i = -1; i <= 1; i++) {
-    cairo_arc(cr, cx + i * s * 0.18, cy - s * 0.18 + (i ? s * 0.06 : 0), s * 0.06, 0, 2 * kPi);
-    cairo_fill(cr);
-  }
-}
-
 void ArrowDraw(cairo_t* cr, double cx, double cy, double s, double degrees, tColour fill) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -379,20 +275,6 @@ void ArrowDraw(cairo_t* cr, double cx, double cy, double s, double degrees, tCol
   cairo_stroke(cr);
 }
 
-void CoinDraw(cairo_t* cr, double cx, double cy, double r, double turn) {
-  double w = fabs(cos(turn * kPi)) * 0.9 + 0.1;
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, w, 1);
-  cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-  cairo_restore(cr);
-  SetColour(cr, kGold);
-  cairo_fill_preserve(cr);
-  SetColour(cr, Shade(kGold, 0.55));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-}
-
 void EyeDraw(cairo_t* cr, double cx, double cy, double r, double look) {
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
   SetColour(cr, kWhite);
@@ -403,22 +285,4 @@ void EyeDraw(cairo_t* cr, double cx, double cy, double r, double look) {
   double a = (look - 90) * kPi / 180;
   cairo_arc(cr, cx + cos(a) * r * 0.5, cy + sin(a) * r * 0.5, r * 0.35, 0, 2 * kPi);
   cairo_fill(cr);
-}
-
-void SpiralDraw(cairo_t* cr, double cx, double cy, double r, int clockwise, tColour colour) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  if (!clockwise) cairo_scale(cr, -1, 1);
-  cairo_arc(cr, 0, 0, r * 0.8, -kPi * 0.9, kPi * 0.6);
-  SetColour(cr, colour);
-  cairo_set_line_width(cr, r * 0.18);
-  cairo_stroke(cr);
-  double a = kPi * 0.6;
-  double hx = cos(a) * r * 0.8, hy = sin(a) * r * 0.8;
-  cairo_move_to(cr, hx - r * 0.3, hy - r * 0.05);
-  cairo_line_to(cr, hx + r * 0.1, hy + r * 0.3);
-  cairo_line_to(cr, hx + r * 0.2, hy - r * 0.2);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_restore(cr);
 }

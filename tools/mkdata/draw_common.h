@@ -12,22 +12,16 @@ struct tColour {
 };
 
 extern const tColour kPipeBlue;
-extern const tColour kPipeGrey;
 extern const tColour kPipeGreen;
 extern const tColour kPipeRed;
-extern const tColour kPipeCopper;
-extern const tColour kIce;
-extern const tColour kSteel;
 extern const tColour kGold;
 extern const tColour kWhite;
 extern const tColour kInk;       // dark blue lines and text
 extern const tColour kSkyTop;
 extern const tColour kSkyBottom;
 extern const tColour kCloudBody;
-extern const tColour kCloudLit;
 extern const tColour kCloudEdge;
 extern const tColour kLeaf;
-extern const tColour kLemon;
 extern const tColour kRose;
 extern const tColour kWood;
 
@@ -63,20 +57,11 @@ void RegionDraw(cairo_t* cr, double x, double y, double w, double h, const char*
 // right), 2 crossing. `body` is the pipe colour.
 enum { kShapeStraight = 0, kShapeCurve = 1, kShapeCross = 2 };
 void PipeDraw(cairo_t* cr, double x, double y, double size, int shape, tColour body);
-void PieceFrameDraw(cairo_t* cr, double x, double y, double size, tColour edge);  // frozen/steel case
 
 void CloudDraw(cairo_t* cr, double cx, double cy, double radius, tColour body, tColour edge, int lumps);
-void StarDraw(cairo_t* cr, double cx, double cy, double outer, double inner, int points, tColour fill,
-              tColour edge);
-void HeartDraw(cairo_t* cr, double cx, double cy, double size, tColour fill);
 void DropletDraw(cairo_t* cr, double cx, double cy, double size, tColour fill);
 void BalloonDraw(cairo_t* cr, double cx, double cy, double radius, tColour fill);
-void LemonDraw(cairo_t* cr, double cx, double cy, double size, double ripeness);
 // A face: mood -1 sad .. 1 happy, eyes 0 closed .. 1 open.
 void FaceDraw(cairo_t* cr, double cx, double cy, double radius, double mood, double eyes, tColour skin);
-void FrogDraw(cairo_t* cr, double cx, double cy, double size, int frame);
-void MushroomDraw(cairo_t* cr, double cx, double cy, double size, tColour cap);
 void ArrowDraw(cairo_t* cr, double cx, double cy, double size, double degrees, tColour fill);
-void CoinDraw(cairo_t* cr, double cx, double cy, double radius, double turn);
 void EyeDraw(cairo_t* cr, double cx, double cy, double radius, double lookDegrees);
-void SpiralDraw(cairo_t* cr, double cx, double cy, double radius, int clockwise, tColour colour);

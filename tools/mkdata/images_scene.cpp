@@ -89,7 +89,6 @@ void DrawTreeStrip(cairo_t* cr, int, int) {
     cairo_fill(cr);
   }
   cairo_restore(cr);
-  for (int f = 0; f < 3; f++) FrameMarginClear(cr, f * 128, 0, 128, 128, 1);
 }
 
 // --- the frog -----------------------------------------------------------------------
@@ -248,7 +247,6 @@ static void Hill(cairo_t* cr, double w, double base, double height, double wave,
   cairo_pattern_t* p = cairo_pattern_create_linear(0, base - height, 0, 640);
   cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
   cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-  cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
@@ -307,7 +305,7 @@ static void ClockDial(cairo_t* cr) {
 
 // The frame round the field and the bottom panel: hills, the tree's trunk,
 // the clock dial and the stone plate of the numbers. Open over the field.
-void DrawGameForeground(cairo_t* cr, int w, int h) {
+void DrawGameForeground(cairo_t* cr, int w, int) {
   SkyGradient(cr, 0, 640, w);
   Hill(cr, w, 470, 26, 70, 0.4, {0.62, 0.88, 0.42, 1}, {0.40, 0.72, 0.30, 1});
   Hill(cr, w, 545, 30, 55, 2.0, {0.42, 0.78, 0.30, 1}, {0.22, 0.55, 0.18, 1});
@@ -384,13 +382,12 @@ void DrawGameForeground(cairo_t* cr, int w, int h) {
   cairo_rectangle(cr, 18, 18, 764, 414);
   cairo_fill(cr);
   cairo_restore(cr);
-  (void)h;
 }
 
 // The front strip: grass and flowers along the bottom and leafy brows over
 // the tree's eyes, kept open over the numbers, the clock hand, the eyes and
 // the lemons.
-void DrawGameFrontmost(cairo_t* cr, int w, int) {
+void DrawGameFrontmost(cairo_t* cr, int, int) {
   for (int i = 0; i < 120; i++) {
     double x = i * 7 + ArtNoise(i, 1, 84) * 6, base = 604, top = 576 + ArtNoise(i, 2, 84) * 14;
     cairo_move_to(cr, x - 4, base);
@@ -439,7 +436,6 @@ void DrawGameFrontmost(cairo_t* cr, int w, int) {
   }
   cairo_fill(cr);
   cairo_restore(cr);
-  (void)w;
 }
 
 // --- loading picture, icon, cursor -----------------------------------------------------
@@ -450,19 +446,7 @@ void DrawLoading(cairo_t* cr, int w, int) {
   OutlinedTextDraw(cr, 8, 14, 160, 34, "Loading...", 26, kWhite, {0.80, 0.92, 1.0, 1}, kArtInk, 2.5);
   for (int k = 0; k < 3; k++) GlossyStarDraw(cr, 180 + k * 13, 32, 5 + k, 0.3 * k, kArtGold, kArtGoldDark);
   CloudBankDraw(cr, 6, 104, w - 12, 146, 91, kArtCloud);
-  cairo_new_path(cr);
-  cairo_arc(cr, 64, 178, 26, 0, 2 * kArtPi);
-  SetColour(cr, kTubePlaced.rim);
-  cairo_set_line_width(cr, 16);
-  cairo_stroke(cr);
-  cairo_arc(cr, 64, 178, 26, 0, 2 * kArtPi);
-  SetColour(cr, kTubePlaced.body);
-  cairo_set_line_width(cr, 11);
-  cairo_stroke(cr);
-  cairo_arc(cr, 64, 178, 26, 0, 2 * kArtPi);
-  SetColour(cr, kTubePlaced.shine);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  TubeRingDraw(cr, 64, 178, 26, kTubePlaced, 16, 11, 3);
   OutlinedTextDraw(cr, 92, 150, 150, 56, "Velmora", 44, {0.55, 0.80, 1.0, 1}, {0.15, 0.40, 0.95, 1}, kArtInk, 3);
 }
 
@@ -478,14 +462,7 @@ void DrawWindowIcon(cairo_t* cr, int w, int h) {
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   PuffBodyDraw(cr, 22, 23, 8, 5, 3, kArtCloud);
-  cairo_arc(cr, 14, 14, 7.5, 0, 2 * kArtPi);
-  SetColour(cr, kTubePlaced.rim);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-  cairo_arc(cr, 14, 14, 7.5, 0, 2 * kArtPi);
-  SetColour(cr, kTubePlaced.body);
-  cairo_set_line_width(cr, 3.5);
-  cairo_stroke(cr);
+  TubeRingDraw(cr, 14, 14, 7.5, kTubePlaced, 6, 3.5, 0);
 }
 
 // The mouse pointer; its tip, the hot spot, is the pixel (1, 1).

@@ -204,13 +204,7 @@ void DrawSuccessStrip(cairo_t* cr, int, int h) {
 // Frame 0 holds the statistics glyphs in its bottom rows (lines x 0..8,
 // pieces x 8..17, rows 113..128); frame 1 a loop sign.
 void DrawLoopSignsStrip(cairo_t* cr, int, int h) {
-  cairo_arc(cr, h / 2.0, h * 0.42, h * 0.3, 0, 2 * kArtPi);
-  SetColour(cr, kTubeBlue.rim);
-  cairo_set_line_width(cr, 14);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, kTubeBlue.body);
-  cairo_set_line_width(cr, 9);
-  cairo_stroke(cr);
+  TubeRingDraw(cr, h / 2.0, h * 0.42, h * 0.3, kTubeBlue, 14, 9, 0);
   for (int i = 0; i < 3; i++) {
     cairo_rectangle(cr, 1, 115 + i * 4, 6, 2);
     SetColour(cr, kArtInk);

@@ -58,11 +58,10 @@ void DrawDropdown(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
 }
 
-void DrawDropdownHighlight(cairo_t* cr, int w, int h) {
+void DrawDropdownHighlight(cairo_t* cr, int w, int) {
   for (int r = 0; r < 3; r++) {
     PanelDraw(cr, 0, r * 17 + 1, w, 15, 6, {1.0, 0.9, 0.4, 0.9}, {0.9, 0.6, 0.1, 1}, 1);
   }
-  (void)h;
 }
 
 // Text field slices (rows 0..22 and 22..43), the caret and a key cap (rows 43..64).

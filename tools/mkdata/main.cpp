@@ -7,7 +7,7 @@
 #include "art_style.h"
 #include "draw_common.h"
 #include "images.h"
-#include "resources/textures.h"
+#include "slot_rows.h"
 
 #define DIGITS(prefix, fn)                                                                    \
   {prefix "_0.tga", 64, 64, [](cairo_t* c, int w, int h) { fn(c, w, h, 0); }},                \
@@ -160,14 +160,11 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 // their edges: a transparent pixel round each frame keeps a neighbour's
 // colour from bleeding in. Backdrop tiles and the font atlases are exempt.
 static void MarginsClear(tCanvas* canvas, const char* name) {
-  static const char* kExempt[] = {"titelbg.tga", "titelfg.tga", "bg.tga", "fg.tga", "fgfg.tga", "alfabet.tga",
-                                  "xalfabet.tga"};
-  for (const char* e : kExempt) {
-    if (strcmp(name, e) == 0) return;
+  for (const char* b : kBackdropNames) {
+    if (strcmp(name, b) == 0) return;
   }
-  for (int i = 0; i < kTextureFileCount; i++) {
-    const tTextureFile* f = &kTextureFiles[i];
-    if (strcmp(name, f->name) != 0 || f->frames == 0) continue;
+  if (strcmp(name, "alfabet.tga") == 0 || strcmp(name, "xalfabet.tga") == 0) return;
+  if (const tTextureFile* f = StripRowFind(name)) {
     for (int k = 0; k < f->frames; k++) FrameMarginClear(canvas->cr, k * f->frameSize, 0, f->frameSize, f->frameSize, 1);
     return;
   }

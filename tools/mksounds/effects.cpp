@@ -105,9 +105,6 @@ static void Bubble(tWave* w, double t, double freq, double gain) {
   Blip(w, t, freq, freq * 2.2, 0.03, 0.015, gain);
 }
 
-// A random draw in 0..n-1 from the game's generator.
-static int Draw(int n) { return RandMod(n); }
-
 // --- the effects ---------------------------------------------------------------------
 
 static double EffectSeconds(int id) {
@@ -295,9 +292,9 @@ static void EffectCompose(int id, tWave* w) {
     case 24: {  // magic: a shimmer of high bells on a pentatonic scale
       const int scale[] = {0, 2, 4, 7, 9};
       for (int i = 0; i < 14; i++) {
-        int step = Draw(5);
-        int octave = Draw(2);
-        int at = Draw(50);
+        int step = RandMod(5);
+        int octave = RandMod(2);
+        int at = RandMod(50);
         Chime(w, at / 100.0, 84 + 12 * octave + scale[step], 0.3, 0.22);
       }
       break;
@@ -474,16 +471,16 @@ static void EffectCompose(int id, tWave* w) {
       stream.wobbleDepth = 0.35;
       NoiseAdd(w, 0, stream);
       for (int i = 0; i < 30; i++) {
-        int at = Draw(200);
-        int pitch = Draw(500);
+        int at = RandMod(200);
+        int pitch = RandMod(500);
         Bubble(w, at / 100.0, 350 + pitch, 0.18);
       }
       break;
     }
     case 45:  // pieces decay: a crumble of small grains
       for (int i = 0; i < 24; i++) {
-        int at = Draw(40);
-        int cut = Draw(1500);
+        int at = RandMod(40);
+        int cut = RandMod(1500);
         tNoise grain;
         grain.length = 0.01;
         grain.attack = 0.001;
