@@ -22,8 +22,6 @@
 constexpr double kSignGoneY = -50;
 constexpr double kFrogStartX = -50;
 
-enum { kFrogAbsent = 0, kFrogHoppingIn = 1, kFrogSignUp = 2, kFrogSignLowering = 3 };
-
 // The moving layers of the sky view: particles, the segment's pieces,
 // popups and the two sliding signs. Returns the segment's vanish result.
 static bool PlayAnimationsRun(double dt) {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "render/quad.h"
+#include "resources/textures.h"
+#include "sky/segment.h"
 
 // Shape class of a path kind: 0 straight (1, 2), 1 curve (3..6), 2 crossing
 // (7); -1 for any other kind.
@@ -69,10 +71,14 @@ inline int SegmentPathImage(int code, int ice) {
   return kShapeBlue[shape];
 }
 
-// The image of a special template code the same in every picture; -1 for
-// path pieces, droplets, stars, mysteries and unknown codes.
+// The image of a special template code the same in every picture, and the
+// resting image of a droplet (its first face), a star and a mystery piece;
+// -1 for path pieces and unknown codes.
 inline int SpecialCodeImage(int code) {
   switch (code) {
+    case kCodeDroplet: return kTexDroplet;
+    case kCodeStar: return kTexStar;
+    case kCodeMystery: return kTexHappyFace;
     case 32: case 33: return 69;
     case 34: return 65;
     case 35: return 66;
@@ -85,6 +91,12 @@ inline int SpecialCodeImage(int code) {
   }
 }
 
+// A droplet's face image by its frame, held to the strip's five faces.
+inline int DropletImage(double frame) {
+  const int face = (int)frame;
+  return kTexDroplet + (face < 0 ? 0 : (face > 4 ? 4 : face));
+}
+
 // The turn of a segment cell by template code (droplets turn by their own
 // angle, handled by the callers).
 inline double CodeTurn(int code) {
@@ -95,3 +107,36 @@ inline double CodeTurn(int code) {
     default: return 0;
   }
 }
+
+// Whether a segment cell turns with its segment: rotators never do, nor a
+// spinning star in its multiplier or nova phase.
+inline bool CellTurnsWithSegment(int code, double spin, int phase) {
+  if (code == kCodeRotatorCw || code == kCodeRotatorCcw) return false;
+  return !(code == kCodeStar && spin != 0 &&
+           (phase == kPhaseStarMultiplier || phase == kPhaseStarNova));
+}
+
+// The balloon's string of a segment centred on (cx, cy) whose balloon cell
+// sits at offset (ox, oy): turned by -angle about a point just above the
+// centre, swinging along its turned x axis; half the image's half size.
+inline void BalloonStringDraw(double cx, double cy, double ox, double oy, double angle, double half) {
+  const double a3 = 3 * angle * kDrawPi / 180;
+  const double px = cx, py = cy - 1;
+  double sx = (cx + ox + 1) - px + 9 * std::sin(a3);
+  double sy = (cy + oy - 1) - py;
+  ScreenVectorTurn(-angle, &sx, &sy);
+  QuadDraw(SlotTexture(kTexBalloonString), px + sx, py + sy, -angle, -half, -half, half, half);
+}
+
+// The marker of multiplier kind m (1..3) centred on (x, y), by default in
+// its full size.
+inline void MultiplierMarkerDraw(double x, double y, double angle, double m, double alpha,
+                                 double left = -16, double top = -17, double right = 16,
+                                 double bottom = 15) {
+  QuadDraw(SlotTexture(kTexReadyPaused), x, y, angle, left, top, right, bottom, m * 0.25, kMarkerT0,
+           (m + 1) * 0.25, kMarkerT1, 1, 1, 1, alpha);
+}
+
+// The extra turn, in degrees, of the sky piece at (column, row) under a
+// placed rotator that holds (the Pipe bed below it turns along).
+double RotatorHoldTurn(int column, int row);

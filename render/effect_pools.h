@@ -136,13 +136,21 @@ struct tLemonIcon {
   uint8_t active;
 };
 
+enum tFrogState {
+  kFrogAbsent = 0,
+  kFrogHoppingIn = 1,
+  kFrogSignUp = 2,
+  kFrogSignLowering = 3,
+  kFrogHoppingOut = 4,
+};
+
 struct tFrog {
   double x;          // left edge of the frog image
   double signScale;  // 0..1
   double textAlpha;  // 0..1
   double signAngle;  // 0 lying .. 100 upright
   double timeline;   // 0..100 in, 102 shown, 110 lowering, 200..300 out
-  int state;         // 0 absent, 1 in, 2 sign up, 3 sign going down, 4 out
+  int state;         // a tFrogState
   int frame;         // 0..7
   int prevFrame;
   int wraps;

@@ -141,13 +141,12 @@ int BridgePuffCreate(int column, int row, int dx, int dy) {
   return 0;
 }
 
-void CloudPuffRelease(int id, int dx, int dy) {
-  if (!SkyPuffIdValid(id)) return;
-  tCloudPuff *p = &gSkyPuffs[id];
+// Sends a puff 25 * dx, stepY * dy pixels away, or home for (0, 0).
+static void PuffSendAway(tCloudPuff *p, int dx, int dy, int stepY) {
   p->wobbleTimer = 10;
   if (dx != 0 || dy != 0) {
     p->targetX = p->x + 25 * dx;
-    p->targetY = p->y + 25 * dy;
+    p->targetY = p->y + stepY * dy;
   } else {
     p->targetX = p->homeX;
     p->targetY = p->homeY;
@@ -155,18 +154,13 @@ void CloudPuffRelease(int id, int dx, int dy) {
   p->leaving = 1;
 }
 
+void CloudPuffRelease(int id, int dx, int dy) {
+  if (SkyPuffIdValid(id)) PuffSendAway(&gSkyPuffs[id], dx, dy, 25);
+}
+
 void DialogPuffRelease(int id, int dx, int dy) {
-  if (id < 1 || id >= kDialogPuffCount) return;  // record 0 is never handed out
-  tCloudPuff *p = &gDialogPuffs[id];
-  p->wobbleTimer = 10;
-  if (dx != 0 || dy != 0) {
-    p->targetX = p->x + 25 * dx;
-    p->targetY = p->y + 20 * dy;
-  } else {
-    p->targetX = p->homeX;
-    p->targetY = p->homeY;
-  }
-  p->leaving = 1;
+  // record 0 is never handed out
+  if (id >= 1 && id < kDialogPuffCount) PuffSendAway(&gDialogPuffs[id], dx, dy, 20);
 }
 
 // ---- bridges --------------------------------------------------------------------------
@@ -210,10 +204,12 @@ static bool DiagonalAllowed(int slot, int i, int j) {
   return UpGroupEmpty(i, j) && DownGroupEmpty(i + dx, j + dy);
 }
 
+// The order in which a cell's bridge slots are made and checked.
+static const int kSlotOrder[8] = {4, 3, 2, 1, 6, 0, 7, 5};
+
 static void CellLinksCreate(int i, int j) {
-  static const int kOrder[8] = {4, 3, 2, 1, 6, 0, 7, 5};
   for (int k = 0; k < 8; k++) {
-    int slot = kOrder[k];
+    int slot = kSlotOrder[k];
     if (!SlotInBounds(slot, i, j)) continue;
     int dx = kSlotDx[slot], dy = kSlotDy[slot];
     if (!Qualifies(i + dx, j + dy) || gSky[i][j].bridges[slot] != 0) continue;
@@ -227,9 +223,8 @@ static void CellLinksCreate(int i, int j) {
 }
 
 static void CellLinksRelease(int i, int j) {
-  static const int kOrder[8] = {4, 3, 2, 1, 6, 0, 7, 5};
   for (int k = 0; k < 8; k++) {
-    int slot = kOrder[k];
+    int slot = kSlotOrder[k];
     if (!SlotInBounds(slot, i, j)) continue;
     int id = gSky[i][j].bridges[slot];
     if (id == 0) continue;

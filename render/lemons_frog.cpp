@@ -128,7 +128,7 @@ void LemonsDraw() {
 static void FrogLeave() {
   gFrog.frame = 0;
   gFrog.x = -65;
-  gFrog.state = 0;
+  gFrog.state = kFrogAbsent;
   gFrog.timeline = 0;
   gScore.gazeTarget = 0;
   gScore.gazeTimer = 50;
@@ -146,7 +146,7 @@ static void FrogFrameStep(double t) {
 static bool FrogHopFrame() { return gFrog.frame >= 2 && gFrog.frame <= 6; }
 
 static void FrogHopIn(double dt) {
-  gFrog.state = 1;
+  gFrog.state = kFrogHoppingIn;
   FrogFrameStep(gFrog.timeline);
   if (gFrog.wraps >= 2) {
     gFrog.frame = 0;
@@ -162,10 +162,10 @@ static void FrogHopIn(double dt) {
 }
 
 static void FrogSignUp(double dt) {
-  if (gFrog.state == 3)
+  if (gFrog.state == kFrogSignLowering)
     gFrog.timeline = 110;
   else
-    gFrog.state = 2;
+    gFrog.state = kFrogSignUp;
   gFrog.signAngle += 5 * dt;
   if (gFrog.signAngle > 100) gFrog.signAngle = 100;
   gFrog.signScale += 0.1 * dt;
@@ -177,7 +177,7 @@ static void FrogSignUp(double dt) {
 }
 
 static void FrogSignDown(double dt) {
-  gFrog.state = 3;
+  gFrog.state = kFrogSignLowering;
   if (gFrog.textAlpha > 0) {
     gFrog.textAlpha -= 0.05 * dt;
     if (gFrog.textAlpha < 0) gFrog.textAlpha = 0;
@@ -190,19 +190,19 @@ static void FrogSignDown(double dt) {
   if (gFrog.signAngle > 0) return;
   if (gComboMultiplier == 0) {
     gFrog.wraps = 0;
-    gFrog.state = 4;
+    gFrog.state = kFrogHoppingOut;
     gFrog.frame = 0;
     gFrog.prevFrame = 0;
     gFrog.timeline = 200;
   } else {
     // A new combo began while the sign went down: up it goes again.
     gFrog.timeline = 102;
-    gFrog.state = 2;
+    gFrog.state = kFrogSignUp;
   }
 }
 
 static void FrogHopOut(double dt) {
-  gFrog.state = 4;
+  gFrog.state = kFrogHoppingOut;
   FrogFrameStep(gFrog.timeline - 200);
   if (gFrog.wraps >= 2) {
     FrogLeave();
@@ -255,12 +255,12 @@ void FrogSignTextDraw(double x, double y, const char* text, double alpha) {
 }
 
 void FrogDraw() {
-  if (gFrog.state == 2 || gFrog.state == 3) {
+  if (gFrog.state == kFrogSignUp || gFrog.state == kFrogSignLowering) {
     const double k = gFrog.signScale;
     QuadDraw(SlotTexture(kTexFrogSign), gFrog.x + 41, 581, -100 + gFrog.signAngle, Trunc(-32 * k),
              Trunc(-49 * k), Trunc(32 * k), Trunc(15 * k));
     const bool valueShown =
-        gFrog.state == 2 ? gFrog.signAngle >= 100 : gFrog.textAlpha > 0;
+        gFrog.state == kFrogSignUp ? gFrog.signAngle >= 100 : gFrog.textAlpha > 0;
     if (valueShown) {
       char text[32];
       snprintf(text, sizeof(text), "%.1f", gComboMultiplier + 1);
@@ -269,7 +269,7 @@ void FrogDraw() {
   }
   int frame = gFrog.frame;
   if (frame < 0 || frame > 7) frame = 0;
-  const bool mirrored = gFrog.state == 4;
+  const bool mirrored = gFrog.state == kFrogHoppingOut;
   QuadDraw(SlotTexture(kTexFrogs + frame), gFrog.x, 610, 0, 0, -64, 64, 0, mirrored ? 1 : 0, 0,
            mirrored ? 0 : 1, 1);
 }
@@ -303,7 +303,7 @@ static void TokenUpdate(tMultiplierToken* t, double dt) {
     t->delay -= dt;
     if (t->delay <= 0) {
       t->delay = 0;
-      if (gFrog.state == 2) {
+      if (gFrog.state == kFrogSignUp) {
         SamplePlay(14, 8, 0);
       } else {
         // No sign to fly to: the token fades where it is.
@@ -314,9 +314,9 @@ static void TokenUpdate(tMultiplierToken* t, double dt) {
     }
     return;
   }
-  if (t->fadeRate == 0 && (gFrog.state != 2 || t->y >= kSignY)) {
+  if (t->fadeRate == 0 && (gFrog.state != kFrogSignUp || t->y >= kSignY)) {
     t->fadeRate = 0.05;
-    if (gFrog.state == 2) {
+    if (gFrog.state == kFrogSignUp) {
       t->x = kSignX;
       t->y = kSignY;
       if (t->kind >= 0 && t->kind <= 3) gComboMultiplier += kMultiplierValues[t->kind];
@@ -345,8 +345,6 @@ void MultiplierTokensDraw() {
   for (int i = 0; i < kMultiplierTokenCount; i++) {
     const tMultiplierToken& t = gMultiplierTokens[i];
     if (!t.active) continue;
-    const double k = t.kind;
-    QuadDraw(SlotTexture(kTexReadyPaused), t.x, t.y, t.age, -16, -17, 16, 15, k / 4, kMarkerT0,
-             (k + 1) / 4, kMarkerT1, 1, 1, 1, t.alpha);
+    MultiplierMarkerDraw(t.x, t.y, t.age, t.kind, t.alpha);
   }
 }

@@ -30,18 +30,7 @@ void TemplateOverlayDraw() {
 
 static int DemoCellImage(const tSegment* s, int code, int i) {
   int slot = SegmentPathImage(code, s->ice);
-  if (slot < 0) {
-    if (code == kCodeDroplet) {
-      int frame = (int)s->cellFrame[i];
-      slot = kTexDroplet + (frame < 0 ? 0 : (frame > 4 ? 4 : frame));
-    } else if (code == kCodeStar) {
-      slot = kTexStar;
-    } else if (code == kCodeMystery) {
-      slot = kTexHappyFace;
-    } else {
-      slot = SpecialCodeImage(code);
-    }
-  }
+  if (slot < 0) slot = code == kCodeDroplet ? DropletImage(s->cellFrame[i]) : SpecialCodeImage(code);
   if (slot < 0) return gDemoLastImage;
   gDemoLastImage = slot;
   return slot;
@@ -66,16 +55,13 @@ void DemoSegmentDraw(tWidget* widget) {
     const double oy = step * (i / 3 - 1);
 
     const bool rotator = code == kCodeRotatorCw || code == kCodeRotatorCcw;
-    const bool turnsWith =
-        !(rotator || (code == kCodeStar && s->spin != 0 &&
-                      (s->phase == kPhaseStarMultiplier || s->phase == kPhaseStarNova)));
     double rx = ox, ry = oy;
     if (code == kCodeBalloon) {
       rx += 10 * std::sin(a3);
       ry += -10 * std::cos(a3);
     }
     double angle = 0;
-    if (turnsWith) {
+    if (CellTurnsWithSegment(code, s->spin, s->phase)) {
       ScreenVectorTurn(s->angle, &rx, &ry);
       angle = s->angle;
     }
@@ -102,20 +88,13 @@ void DemoSegmentDraw(tWidget* widget) {
     }
     QuadDraw(SlotTexture(slot), X + rx, Y + ry, angle, l, t, r, b);
 
-    if (code == kCodeBalloon) {
-      const double px = X, py = Y - 1;
-      double sx = (X + ox + 1) - px + 9 * std::sin(a3);
-      double sy = (Y + oy - 1) - py;
-      ScreenVectorTurn(-s->angle, &sx, &sy);
-      QuadDraw(SlotTexture(kTexBalloonString), px + sx, py + sy, -s->angle, -h, -h, h, h);
-    }
+    if (code == kCodeBalloon) BalloonStringDraw(X, Y, ox, oy, s->angle, h);
 
     const int m = s->multipliers[i];
     if (m > 0) {
       double mx = ox, my = oy;
       ScreenVectorTurn(s->angle, &mx, &my);
-      QuadDraw(SlotTexture(kTexReadyPaused), X + mx, Y + my, 0, -16, -17, 16, 15,
-               m / 4.0, kMarkerT0, (m + 1) / 4.0, kMarkerT1, 1, 1, 1, 0.7);
+      MultiplierMarkerDraw(X + mx, Y + my, 0, m, 0.7);
     }
   }
 }

@@ -264,11 +264,7 @@ void BalloonLiftsDraw() {
     if (!b.active) continue;
     const int slot = LiftedPieceSlot(b.kind, b.fixed);
     if (slot >= 0) SpriteDraw(slot, b.x, b.y, KindTurn(b.kind), 32);
-    const int k = b.multiplier;
-    if (k > 0) {
-      QuadDraw(SlotTexture(kTexReadyPaused), b.x, b.y, 0, -16, -17, 16, 15, k / 4.0, kMarkerT0, (k + 1) / 4.0,
-               kMarkerT1, 1, 1, 1, 0.9);
-    }
+    if (b.multiplier > 0) MultiplierMarkerDraw(b.x, b.y, 0, b.multiplier, 0.9);
     SpriteDraw(kTexBalloon, b.x, b.y - 10, 0, 32);
     SpriteDraw(kTexBalloonString, b.x, b.y - 1, 0, 32);
   }

@@ -1,6 +1,7 @@
 // The Pipe minigame: the pale bed along a cell's pipe and its red liquid.
 #include "render/pipe_draw.h"
 
+#include "render/draw_internal.h"
 #include "render/quad.h"
 #include "sky/segment.h"
 #include "sky/sky.h"
@@ -47,15 +48,6 @@ void BedBarDraw(double x, double y, double angle, int l, int t, int r, int b) {
 
 void LiquidBarDraw(double x, double y, int l, int t, int r, int b) {
   QuadDraw(0, x, y, 0, l, t, r, b, 0, 0, 1, 1, kLiquidR, kLiquidG, kLiquidB, kLiquidA);
-}
-
-// The bars of pipes 1..6 turn with a holding rotator above their cell.
-double BedTurn(int column, int row) {
-  if (gSegment.phase != kPhaseRotatorHold) return 0;
-  if (gSegment.id < 0 || gSegment.id >= kSegmentCount) return 0;
-  if (column != gSegment.x + 1 || row != gSegment.y + 1) return 0;
-  const int centre = gSegmentShapes[gSegment.id][1][1];
-  return (centre == kCodeRotatorCw ? 9 : -9) * gSegment.phaseTimer;
 }
 
 // One curve row: entry bit, first leg, second leg (with L = flow, m = min(flow, 28)).
@@ -151,7 +143,8 @@ void PipeCellDraw(int column, int row) {
   const double x = kCellPixels * column;
   const double y = kCellPixels * row;
   if (kind <= 6) {
-    const double angle = BedTurn(column, row);
+    // the bars of pipes 1..6 turn with the piece above them
+    const double angle = RotatorHoldTurn(column, row);
     for (const tBar& bar : kBedBars[kind]) {
       if (bar.left == bar.right) continue;
       BedBarDraw(x, y, angle, bar.left, bar.top, bar.right, bar.bottom);

@@ -13,7 +13,6 @@ void QuadBackendSelect(tQuadBackendKind kind) {
   gQuadBackend = kind;
   if (kind == kQuadBackendRecorder) QuadRecorderClear();
 }
-tQuadBackendKind QuadBackendCurrent() { return gQuadBackend; }
 
 void QuadBackendEmit(const tQuad* q, uint8_t ownColour) {
   switch (gQuadBackend) {

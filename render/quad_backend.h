@@ -21,7 +21,6 @@ enum tQuadBackendKind {
 };
 
 void QuadBackendSelect(tQuadBackendKind kind);
-tQuadBackendKind QuadBackendCurrent();
 
 // Hands one quad to the backend. With ownColour the quad is drawn in its own
 // colour; without it in the current colour (q->r..a are then ignored by the

@@ -89,7 +89,7 @@ void GameSceneDraw(uint8_t tesaGap) {
   DrawColourSet(1, 1, 1, 1);
 
   if (gScore.gameOver) EndSignDraw();
-  if (gFrog.state != 0) FrogDraw();
+  if (gFrog.state != kFrogAbsent) FrogDraw();
   MultiplierTokensDraw();
   if (gScore.effectIcon == 1) {
     EffectIconDraw((int)gScore.smallTimer, 1);

@@ -49,7 +49,7 @@ int MysteryFace() {
 int CellImage(int code, int i) {
   int slot = SegmentPathImage(code, gSegment.ice);
   if (slot >= 0) return slot;
-  if (code == kCodeDroplet) return kTexDroplet + Clamp((int)gSegment.cellFrame[i], 0, 4);
+  if (code == kCodeDroplet) return DropletImage(gSegment.cellFrame[i]);
   if (code == kCodeStar) return StarImage();
   if (code == kCodeMystery) return kTexHappyFace + Clamp(MysteryFace(), 0, 14);
   return SpecialCodeImage(code);
@@ -150,12 +150,8 @@ void SegmentDraw(int pass) {
       rx += 10 * std::sin(a3);
       ry += -10 * std::cos(a3);
     }
-    const bool turnsWith =
-        !(code == kCodeRotatorCw || code == kCodeRotatorCcw ||
-          (code == kCodeStar && s.spin != 0 &&
-           (s.phase == kPhaseStarMultiplier || s.phase == kPhaseStarNova)));
     double angle = 0;
-    if (turnsWith) {
+    if (CellTurnsWithSegment(code, s.spin, s.phase)) {
       ScreenVectorTurn(s.angle, &rx, &ry);
       angle = s.angle;
     }
@@ -168,15 +164,7 @@ void SegmentDraw(int pass) {
     QuadDraw(SlotTexture(slot), cx + rx, cy + ry, angle, l, t, r, b, 0, 0, 1, 1, 1, 1, 1,
              CellAlpha(pass, code));
 
-    if (code == kCodeBalloon) {
-      // the string: turned by -angle about a point just above the centre,
-      // swinging along its turned x axis
-      const double px = cx, py = cy - 1;
-      double sx = (cx + ox + 1) - px + 9 * std::sin(a3);
-      double sy = (cy + oy - 1) - py;
-      ScreenVectorTurn(-s.angle, &sx, &sy);
-      QuadDraw(SlotTexture(kTexBalloonString), px + sx, py + sy, -s.angle, -32, -32, 32, 32);
-    }
+    if (code == kCodeBalloon) BalloonStringDraw(cx, cy, ox, oy, s.angle, 32);
 
     const int m = s.multipliers[i];
     if (pass == 0 && m != 0) {
@@ -189,8 +177,7 @@ void SegmentDraw(int pass) {
         mt = Trunc(-17 + h);
         mb = Trunc(15 - h);
       }
-      QuadDraw(SlotTexture(kTexReadyPaused), cx + mx, cy + my, 0, ml, mt, mr, mb,
-               m * 0.25, kMarkerT0, (m + 1) * 0.25, kMarkerT1, 1, 1, 1, 0.7);
+      MultiplierMarkerDraw(cx + mx, cy + my, 0, m, 0.7, ml, mt, mr, mb);
     }
   }
 }
@@ -220,24 +207,11 @@ void SuggestionDraw() {
   for (int i = 0; i < 9; i++) {
     const int code = OverrideCopy.codes[i];
     if (code == kCodeNone) continue;
-    int slot;
-    double angle = CodeTurn(code);
     const int form = KindShape(code);
-    if (form >= 0) {
-      slot = kShapeGreen[form];
-    } else if (code == kCodeDroplet) {
-      slot = kTexDroplet;
-      angle = 0;
-    } else if (code == kCodeStar) {
-      slot = kTexStar;
-    } else if (code == kCodeMystery) {
-      slot = kTexHappyFace;
-    } else {
-      slot = SpecialCodeImage(code);
-    }
+    const int slot = form >= 0 ? kShapeGreen[form] : SpecialCodeImage(code);
     if (slot < 0) continue;
     const double x = kCellPixels * (OverrideCopy.x + 1) + 50 * (i % 3 - 1);
     const double y = kCellPixels * (OverrideCopy.y + 1) + 50 * (i / 3 - 1);
-    QuadDraw(SlotTexture(slot), x, y, angle, -32, -32, 32, 32, 0, 0, 1, 1, 0.75, 1, 0.75, 0.4);
+    QuadDraw(SlotTexture(slot), x, y, CodeTurn(code), -32, -32, 32, 32, 0, 0, 1, 1, 0.75, 1, 0.75, 0.4);
   }
 }

@@ -59,8 +59,7 @@ tSkyPieceImage SkyPieceImageChoose(int column, int row) {
   return image;
 }
 
-// The extra turn of the piece under a placed rotator that holds.
-static double RotatorTurn(int column, int row) {
+double RotatorHoldTurn(int column, int row) {
   if (gSegment.id == kSegStar || gSegment.phase != kPhaseRotatorHold) return 0;
   if (gSegment.id < 0 || gSegment.id >= kSegmentCount) return 0;
   if (column != gSegment.x + 1 || row != gSegment.y + 1) return 0;
@@ -72,7 +71,7 @@ static void PieceDraw(int i, int j) {
   const tSkyCell* cell = &gSky[i][j];
   tSkyPieceImage image = SkyPieceImageChoose(i, j);
   if (image.slot < 0) return;
-  double angle = image.angle + RotatorTurn(i, j);
+  double angle = image.angle + RotatorHoldTurn(i, j);
   double alpha = 1;
   if (cell->appearTimer != 0) {
     if (KindIsPath(cell->kind)) image.slot = kShapeBlue[KindShape(cell->kind)];
@@ -81,11 +80,7 @@ static void PieceDraw(int i, int j) {
   const double x = kCellPixels * i - cell->slideX;
   const double y = kCellPixels * j + cell->offsetY;
   QuadDraw(SlotTexture(image.slot), x, y, angle, -32, -32, 32, 32, 0, 0, 1, 1, 1, 1, 1, alpha);
-  const int m = cell->multiplier;
-  if (m != 0) {
-    QuadDraw(SlotTexture(kTexReadyPaused), x, y, 0, -16, -17, 16, 15,
-             m * 0.25, kMarkerT0, (m + 1) * 0.25, kMarkerT1, 1, 1, 1, 0.9);
-  }
+  if (cell->multiplier != 0) MultiplierMarkerDraw(x, y, 0, cell->multiplier, 0.9);
 }
 
 static void VanishingDraw(int i, int j) {

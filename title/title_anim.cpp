@@ -9,11 +9,11 @@
 #include "platform/rand.h"
 #include "render/effect_pools.h"
 #include "render/puffs.h"
+#include "render/quad.h"
 #include "resources/settings.h"
 #include "title/title.h"
 
 constexpr double kFlameCycle = 20;
-constexpr double kTitlePi = 3.141592;
 
 // Where the eyes sit, as the pointer's x and its height above the bottom edge.
 constexpr double kLeftEyeX = 655;
@@ -127,11 +127,11 @@ static void EyesFollow(double dt) {
   const double h = 600 - gInputEvent.y;
   double d = kLeftEyeH - h;
   if (d == 0) d = 0.0001;
-  double left = std::atan((x - kLeftEyeX) / d) * 180 / kTitlePi + 180;
+  double left = std::atan((x - kLeftEyeX) / d) * 180 / kDrawPi + 180;
   if (h > kLeftEyeH) left -= 180;
   double right;
   if (h > kRightEyeH)
-    right = std::atan((x - kRightEyeX) / (kRightEyeH - h)) * 180 / kTitlePi;
+    right = std::atan((x - kRightEyeX) / (kRightEyeH - h)) * 180 / kDrawPi;
   else
     right = x < kRightEyeX ? 75 : -80;
   EyeUpdate(&gTitleState.eyeAngleLeft, &gTitleState.eyeSpinLeft, left, -20, 170, dt);

@@ -3,72 +3,34 @@
 // of a won and a lost round, written as PNG files into the build's screens/
 // folder (or $VELMORA_SCREENS_DIR). Skipped without a display.
 
-#include <cstring>
-#include <filesystem>
-
-#include "dialogs/dialogs.h"
-#include "game/score.h"
-#include "placement/placement.h"
-#include "render/effect_pools.h"
-#include "render/scene.h"
 #include "render/signs.h"
 #include "render_sdl/screens_support.h"
-#include "resources/archive.h"
-#include "resources/settings.h"
-#include "sky/segment.h"
-#include "sky/sky.h"
 
 namespace {
 
-
 // A quiet game mid-play with a few pieces and the segment steering.
-void SceneReset() {
-  SkyClear();
-  SegmentShapesReset();
-  memset(&gScore, 0, sizeof(gScore));
-  memset(&gSegment, 0, sizeof(gSegment));
-  memset(&OverrideCopy, 0, sizeof(OverrideCopy));
-  memset(gSettings.gameModes, 0, sizeof(gSettings.gameModes));
-  EffectPoolsClear();
-  gSettings.gameType = kGameTypeRegular;
-  gSettings.mouseControl = 0;
-  gDialog = nullptr;
-  gRoundIntro = 0;
-  gTutorialRound = 0;
-  gScore.readySignY = -100;
-  gScore.lives = 3;
-  gScore.level = 2;
-  gScore.score = 12750;
-  gScore.loops = 6;
-  gScore.segments = 19;
-  gScore.clock = 90;
-  const int pieces[][3] = {{3, 5, 4}, {4, 5, 1}, {5, 5, 3}, {3, 6, 2}, {9, 3, 7}, {12, 6, 5}};
-  for (const auto& p : pieces) gSky[p[0]][p[1]].kind = p[2];
-  gSegment.id = 4;
-  gSegment.x = 7;
-  gSegment.y = 4;
-  gSegment.drawX = gSegment.targetX = 50.0 * 7 + 50;
-  gSegment.drawY = gSegment.targetY = 50.0 * 4 + 50;
-}
-
-void SceneShoot(const char* name) {
-  SceneDrawKept();
-  ScreenShotWrite(name);
-}
-
-class SignsScreens : public testing::Test {
+class SignsScreens : public ScreenShotTest {
  protected:
-  void SetUp() override {
-    GL_WINDOW_OR_SKIP();
-    if (!GamePicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
-    QuadBackendSelect(kQuadBackendGl);
-    SceneReset();
+  void SceneSet() override {
+    gScore.lives = 3;
+    gScore.level = 2;
+    gScore.score = 12750;
+    gScore.loops = 6;
+    gScore.segments = 19;
+    gScore.clock = 90;
+    const int pieces[][3] = {{3, 5, 4}, {4, 5, 1}, {5, 5, 3}, {3, 6, 2}, {9, 3, 7}, {12, 6, 5}};
+    for (const auto& p : pieces) gSky[p[0]][p[1]].kind = p[2];
+    gSegment.id = 4;
+    gSegment.x = 7;
+    gSegment.y = 4;
+    gSegment.drawX = gSegment.targetX = 50.0 * 7 + 50;
+    gSegment.drawY = gSegment.targetY = 50.0 * 4 + 50;
   }
 };
 
 // The pixel at the middle of the sign differs from the same scene without it.
 void SignShows(const char* name, int x, int y, void (*hide)()) {
-  SceneShoot(name);
+  SceneShotWrite(name);
   const tPixel with = PixelAt(x, y);
   hide();
   SceneDrawKept();

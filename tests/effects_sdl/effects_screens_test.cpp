@@ -3,36 +3,17 @@
 // its sign. PNG files go to the build's screens/ folder (or
 // $VELMORA_SCREENS_DIR). Every test skips without a display or data.
 
-#include <cstring>
-#include <filesystem>
-
-#include "dialogs/dialogs.h"
-#include "game/score.h"
-#include "placement/placement.h"
 #include "platform/rand.h"
 #include "render/animate.h"
-#include "render/effect_pools.h"
 #include "render/lemons_frog.h"
 #include "render/puffs.h"
-#include "render/scene.h"
 #include "render_sdl/screens_support.h"
-#include "resources/archive.h"
-#include "resources/settings.h"
 #include "resources/sound.h"
 #include "sky/bonus.h"
 #include "sky/lives.h"
 #include "sky/loops.h"
-#include "sky/segment.h"
-#include "sky/sky.h"
 
 namespace {
-
-
-// Draws the game screen into the back buffer and writes it out.
-void SceneShoot(const char* name) {
-  SceneDrawKept();
-  ScreenShotWrite(name);
-}
 
 void Animate(int ticks) {
   for (int t = 0; t < ticks; t++) GameUpdateAnimations(1);
@@ -43,31 +24,17 @@ void CloudMake(int x, int y) {
   SkyCloudCreate(x, y);
 }
 
-class EffectsScreens : public testing::Test {
+// A game under way with no segment on the sky, the ready sign rested and
+// no combo yet.
+class EffectsScreens : public ScreenShotTest {
  protected:
-  void SetUp() override {
-    GL_WINDOW_OR_SKIP();
-    if (!GamePicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
-    QuadBackendSelect(kQuadBackendGl);
-    SkyClear();
-    SegmentShapesReset();
-    memset(&gScore, 0, sizeof(gScore));
-    memset(&gSegment, 0, sizeof(gSegment));
-    memset(&OverrideCopy, 0, sizeof(OverrideCopy));
-    memset(gSettings.gameModes, 0, sizeof(gSettings.gameModes));
-    EffectPoolsClear();
+  void SceneSet() override {
     memset(gHeartSparks, 0, sizeof(gHeartSparks));
     gSoundDisabled = 1;
-    gSettings.gameType = kGameTypeRegular;
-    gSettings.mouseControl = 0;
     gSettings.accelerateScore = 0;
-    gDialog = nullptr;
-    gRoundIntro = 0;
-    gTutorialRound = 0;
     gComboMultiplier = 0;
     gSegment.phase = kPhaseAbandoned;  // no segment on the sky
     gSegment.phaseTimer = 32;
-    gScore.readySignY = -100;
     gScore.introAge = 25;
     gScore.level = 4;
     gScore.score = 12840;
@@ -83,7 +50,7 @@ TEST_F(EffectsScreens, SkyOfClouds) {
                           {8, 6}, {12, 2}, {13, 3}, {5, 7}, {14, 7}};
   for (const auto& c : cells) CloudMake(c[0], c[1]);
   Animate(120);
-  SceneShoot("effects_clouds.png");
+  SceneShotWrite("effects_clouds.png");
 }
 
 TEST_F(EffectsScreens, LoopScoringWithPopups) {
@@ -102,7 +69,7 @@ TEST_F(EffectsScreens, LoopScoringWithPopups) {
   }
   ScorePopupSpawn(560, 330, 750, 0, 1);  // and a loss elsewhere
   Animate(30);
-  SceneShoot("effects_popups.png");
+  SceneShotWrite("effects_popups.png");
 }
 
 TEST_F(EffectsScreens, FrogWithItsSign) {
@@ -117,7 +84,7 @@ TEST_F(EffectsScreens, FrogWithItsSign) {
   Animate(16);
   LevelChangeBurstStart(0);
   Animate(4);
-  SceneShoot("effects_frog.png");
+  SceneShotWrite("effects_frog.png");
 }
 
 }  // namespace

@@ -160,7 +160,9 @@ TEST_F(RenderTest, GameOverHidesTheSegmentUnlessItVanishes) {
     }
     ASSERT_EQ(gQuadRecorder.count, 1);
     EXPECT_EQ(SlotOf(gQuadRecorder.quads[0].texture), c.slot);
-    if (c.slot == kTexRedStraight) EXPECT_EQ(gQuadRecorder.quads[0].y, 250);
+    if (c.slot == kTexRedStraight) {
+      EXPECT_EQ(gQuadRecorder.quads[0].y, 250);
+    }
   }
 }
 

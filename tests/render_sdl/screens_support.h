@@ -1,16 +1,25 @@
 // Shared by the screenshot tests: the generated pictures on the GL context,
-// the folder the PNG files go to, and a scene drawn and written out.
+// the folder the PNG files go to, the quiet game every scene starts from,
+// and a scene drawn and written out.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include "dialogs/dialogs.h"
+#include "game/score.h"
+#include "placement/placement.h"
+#include "render/effect_pools.h"
 #include "render/scene.h"
 #include "render_sdl/gl_fixture.h"
 #include "resources/archive.h"
+#include "resources/settings.h"
 #include "resources/textures.h"
+#include "sky/segment.h"
+#include "sky/sky.h"
 
 // Loads every picture from the generated archive once; false when the
 // archive or one of its images is missing.
@@ -57,3 +66,43 @@ inline void ScreenShotWrite(const char* name) {
   ASSERT_TRUE(ScreenPngWrite(path.string())) << path;
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
+
+// Draws the game scene and writes it as screens/name.
+inline void SceneShotWrite(const char* name, uint8_t tesaGap = 0) {
+  SceneDrawKept(tesaGap);
+  ScreenShotWrite(name);
+}
+
+// The quiet game every screenshot starts from: an empty regular game under
+// keyboard control, no dialog, intro panel or practice round, the ready
+// sign gone and every effect pool empty.
+inline void ScreenSceneReset() {
+  SkyClear();
+  SegmentShapesReset();
+  memset(&gScore, 0, sizeof(gScore));
+  memset(&gSegment, 0, sizeof(gSegment));
+  memset(&OverrideCopy, 0, sizeof(OverrideCopy));
+  memset(gSettings.gameModes, 0, sizeof(gSettings.gameModes));
+  EffectPoolsClear();
+  gSettings.gameType = kGameTypeRegular;
+  gSettings.mouseControl = 0;
+  gDialog = nullptr;
+  gRoundIntro = 0;
+  gTutorialRound = 0;
+  gScore.readySignY = -100;
+}
+
+// A screenshot test, skipped without a display or the generated pictures:
+// drawn through OpenGL from the quiet game, then the fixture's own values
+// (SceneSet).
+class ScreenShotTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    GL_WINDOW_OR_SKIP();
+    if (!GamePicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
+    QuadBackendSelect(kQuadBackendGl);
+    ScreenSceneReset();
+    SceneSet();
+  }
+  virtual void SceneSet() {}
+};

@@ -1,47 +1,10 @@
 // Screenshots of prepared game scenes with our generated art, written as PNG
 // files into the build's screens/ folder (or $VELMORA_SCREENS_DIR).
 
-#include <cstring>
-#include <filesystem>
-
-#include "dialogs/dialogs.h"
-#include "game/score.h"
 #include "render_sdl/screens_support.h"
-#include "placement/placement.h"
-#include "render/effect_pools.h"
-#include "render/scene.h"
-#include "resources/archive.h"
-#include "resources/settings.h"
 #include "sky/lives.h"
-#include "sky/segment.h"
-#include "sky/sky.h"
 
 namespace {
-
-
-void SceneReset() {
-  SkyClear();
-  SegmentShapesReset();
-  memset(&gScore, 0, sizeof(gScore));
-  memset(&gSegment, 0, sizeof(gSegment));
-  memset(&OverrideCopy, 0, sizeof(OverrideCopy));
-  memset(gSettings.gameModes, 0, sizeof(gSettings.gameModes));
-  EffectPoolsClear();
-  gSettings.gameType = kGameTypeRegular;
-  gSettings.mouseControl = 0;
-  gDialog = nullptr;
-  gRoundIntro = 0;
-  gTutorialRound = 0;
-  gScore.readySignY = -100;
-  LivesSet(3);
-  gScore.level = 3;
-  gScore.score = 48250;
-  gScore.loops = 17;
-  gScore.segments = 42;
-  gScore.clock = 130;
-  gScore.eyeAngleLeft = 20;
-  gScore.eyeAngleRight = 340;
-}
 
 void Piece(int x, int y, int kind, int ice = 0, int fixed = 0) {
   gSky[x][y].kind = kind;
@@ -51,20 +14,24 @@ void Piece(int x, int y, int kind, int ice = 0, int fixed = 0) {
 
 // The scene is drawn into the back buffer and written before any swap.
 void SceneShoot(const char* name) {
-  SceneDrawKept(gSettings.gameType == kGameTypeTesa ? SkyHasEmptyCell() : 0);
-  ScreenShotWrite(name);
+  SceneShotWrite(name, gSettings.gameType == kGameTypeTesa ? SkyHasEmptyCell() : 0);
   // something was drawn over the clear colour: the backdrop varies
   const tPixel a = PixelAt(20, 20), b = PixelAt(700, 560);
   EXPECT_FALSE(a.r == b.r && a.g == b.g && a.b == b.b) << name;
 }
 
-class ScreensTest : public testing::Test {
+// A game mid-play: three lives, a few counters, the clock and eyes turned.
+class ScreensTest : public ScreenShotTest {
  protected:
-  void SetUp() override {
-    GL_WINDOW_OR_SKIP();
-    if (!GamePicturesLoaded()) GTEST_SKIP() << "no generated data archive in " << VELMORA_RUN_DIR;
-    QuadBackendSelect(kQuadBackendGl);
-    SceneReset();
+  void SceneSet() override {
+    LivesSet(3);
+    gScore.level = 3;
+    gScore.score = 48250;
+    gScore.loops = 17;
+    gScore.segments = 42;
+    gScore.clock = 130;
+    gScore.eyeAngleLeft = 20;
+    gScore.eyeAngleRight = 340;
   }
 };
 
