@@ -40,36 +40,6 @@ static void ScratchWrite(int x, int y, int value, uint8_t writeGhost) {
   if (writeGhost) gSky[x][y].ghost = value;
 }
 
-// Whether the expander with centre code runs the beam toward dir.
-static bool BeamRuns(int id, int centre, int dir) {
-  if (id == kSegCrossingExpander) return true;
-  switch (dir) {
-    case kDirRight:
-      return centre == kCodeExpanderHorizontal || centre == kCodeExpanderCurve4 || centre == kCodeExpanderCurve5;
-    case kDirLeft:
-      return centre == kCodeExpanderHorizontal || centre == kCodeExpanderCurve3 || centre == kCodeExpanderCurve6;
-    case kDirDown:
-      return centre == kCodeExpanderVertical || centre == kCodeExpanderCurve3 || centre == kCodeExpanderCurve4;
-    case kDirUp:
-      return centre == kCodeExpanderVertical || centre == kCodeExpanderCurve5 || centre == kCodeExpanderCurve6;
-  }
-  return false;
-}
-
-// The kind an expander's centre lands as.
-static int ExpanderCentreKind(int id, int centre) {
-  if (id == kSegCrossingExpander) return kKindCrossing;
-  switch (centre) {
-    case kCodeExpanderHorizontal: return kKindHorizontal;
-    case kCodeExpanderVertical: return kKindVertical;
-    case kCodeExpanderCurve3: return kKindCurveBottomLeft;
-    case kCodeExpanderCurve4: return kKindCurveBottomRight;
-    case kCodeExpanderCurve5: return kKindCurveTopRight;
-    case kCodeExpanderCurve6: return kKindCurveTopLeft;
-  }
-  return kKindEmpty;
-}
-
 // Whether (x, y) is the last field cell toward dir.
 static bool LastCellToward(int x, int y, int dir) {
   switch (dir) {
@@ -120,7 +90,8 @@ static uint8_t ExpanderTryPlace(int id, int x, int y, uint8_t writeGhost, int *c
   if (count) *count = 1;
   const int centre = gSegmentShapes[id][1][1];
   for (const tExpanderBeam &beam : kBeams)
-    if (BeamRuns(id, centre, beam.dir)) BeamShoot(beam, cx, cy, writeGhost, count, walls, clouds, blocks);
+    if (ExpanderGrowsToward(id, centre, beam.dir))
+      BeamShoot(beam, cx, cy, writeGhost, count, walls, clouds, blocks);
   ScratchWrite(cx, cy, ExpanderCentreKind(id, centre), writeGhost);
   return 1;
 }

@@ -196,9 +196,7 @@ static uint8_t PracticeComboScript() {
       gComboMultiplier = gComboMultiplier > 5.0 ? 12.0 : 7.0;
       break;
     default:
-      gComboType = 0;
-      gBonusCount = 0;
-      gComboMultiplier = 0;
+      LoopBonusesClear();
       break;
   }
   gScore.bestCombo = 0;
@@ -354,9 +352,7 @@ void LoopBonusEvaluate(int count, int flags, uint8_t halfSteel) {
   memset(gBonusValues, 0, sizeof(gBonusValues));
   if (PracticeComboScript()) return;
   if (gSettings.gameType != 0) {
-    gComboType = 0;
-    gBonusCount = 0;
-    gComboMultiplier = 0;
+    LoopBonusesClear();
     gScore.bestCombo = 0;
     return;
   }

@@ -38,9 +38,7 @@ static bool ClockRuns(bool pipe) {
 
 static double ClockRateGet(bool pipe) {
   if (gTutorialRound != 0) return gTutorialClockRate;
-  int d = gSettings.difficulty;
-  d = d < 0 ? 0 : (d > 5 ? 5 : d);
-  const tClockRate &t = kClockRates[d];
+  const tClockRate &t = kClockRates[DifficultyIndexGet()];
   double r = t.step * gScore.level + t.base;
   if (r > t.cap) r = t.cap;
   if (pipe) r *= t.pipeFactor;

@@ -104,31 +104,20 @@ static void ExpanderRayGrow(int dir) {
 static void ExpanderApply() {
   const int id = gSegment.id;
   const int centre = gSegmentShapes[id][1][1];
-  const uint8_t all = id == kSegCrossingExpander;
-  if (all || centre == kCodeExpanderHorizontal || centre == kCodeExpanderCurve4 ||
-      centre == kCodeExpanderCurve5)
-    ExpanderRayGrow(kDirRight);
-  if (all || centre == kCodeExpanderHorizontal || centre == kCodeExpanderCurve3 ||
-      centre == kCodeExpanderCurve6)
-    ExpanderRayGrow(kDirLeft);
-  if (all || centre == kCodeExpanderVertical || centre == kCodeExpanderCurve3 ||
-      centre == kCodeExpanderCurve4)
-    ExpanderRayGrow(kDirDown);
-  if (all || centre == kCodeExpanderVertical || centre == kCodeExpanderCurve5 ||
-      centre == kCodeExpanderCurve6)
-    ExpanderRayGrow(kDirUp);
+  static const int kGrowOrder[4] = {kDirRight, kDirLeft, kDirDown, kDirUp};
+  for (int dir : kGrowOrder)
+    if (ExpanderGrowsToward(id, centre, dir)) ExpanderRayGrow(dir);
   SamplePlay(26, gSegment.x, 0.7);
   const int straightCentre = gSegmentShapes[kSegStraight][1][1];
   memset(gSegmentShapes[kSegStraight], 0, sizeof(gSegmentShapes[kSegStraight]));
   gSegmentShapes[kSegStraight][1][1] = straightCentre;
   if (id == kSegStraightExpander) {
-    gSegmentShapes[kSegStraight][1][1] =
-        centre == kCodeExpanderHorizontal ? kKindHorizontal : kKindVertical;
+    gSegmentShapes[kSegStraight][1][1] = ExpanderCentreKind(id, centre);
     gSegment.id = kSegStraight;
   } else if (id == kSegCrossingExpander) {
     gSegment.id = kSegCrossing;
   } else {
-    gSegmentShapes[kSegCurve][1][1] = centre - 63;
+    gSegmentShapes[kSegCurve][1][1] = ExpanderCentreKind(id, centre);
     gSegment.id = kSegCurve;
   }
 }

@@ -24,3 +24,6 @@ extern tLoopCall gLoopCall;
 
 // Whether field cell (x, y) belongs to loop w of this call.
 uint8_t LoopCellOf(int x, int y, int w);
+
+// Practice rounds: the round's own step after a call that found loops.
+void PracticeLoopProgress();

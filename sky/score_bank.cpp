@@ -261,8 +261,6 @@ static void PendingBank() {
   ScoreNoticeCheck();
 }
 
-void PracticeLoopProgress();  // score_bank_practice.cpp
-
 void LoopCallScore() {
   const int t = gLoopCall.loops;
   const int type = gSettings.gameType;

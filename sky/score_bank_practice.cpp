@@ -7,10 +7,8 @@
 #include "game/gameover.h"
 #include "game/practice.h"
 #include "sky/lives.h"
+#include "sky/loops_call.h"
 #include "sky/sky.h"
-
-void PracticeLoopProgress();
-
 
 static void LevelStep() {
   gScore.level += 1;

@@ -35,22 +35,19 @@ void ShapeCellsTurn(const int src[3][3], int dst[3][3], int clockwise) {
       dst[r][c] = clockwise ? t[2 - c][r] : t[c][2 - r];
 }
 
+// Curve expander codes 66..69 stand for the curve kinds 3..6 they land as.
+static constexpr int kCurveExpanderShift = kCodeExpanderCurve3 - kKindCurveBottomLeft;
+
 int TemplateCodeTurn(int code, int clockwise) {
+  if (code >= kKindHorizontal && code <= kKindCurveTopLeft)
+    return clockwise ? kKindTurnCw[code] : kKindTurnCcw[code];
+  if (code >= kCodeExpanderCurve3 && code <= kCodeExpanderCurve6)
+    return kCurveExpanderShift + TemplateCodeTurn(code - kCurveExpanderShift, clockwise);
   switch (code) {
-    case 1: return 2;
-    case 2: return 1;
-    case 3: return clockwise ? 6 : 4;
-    case 4: return clockwise ? 3 : 5;
-    case 5: return clockwise ? 4 : 6;
-    case 6: return clockwise ? 5 : 3;
     case kCodeExpanderHorizontal: return kCodeExpanderVertical;
     case kCodeExpanderVertical: return kCodeExpanderHorizontal;
     case kCodeRotatorCw: return kCodeRotatorCcw;
     case kCodeRotatorCcw: return kCodeRotatorCw;
-    case kCodeExpanderCurve3: return clockwise ? kCodeExpanderCurve6 : kCodeExpanderCurve4;
-    case kCodeExpanderCurve4: return clockwise ? kCodeExpanderCurve3 : kCodeExpanderCurve5;
-    case kCodeExpanderCurve5: return clockwise ? kCodeExpanderCurve4 : kCodeExpanderCurve6;
-    case kCodeExpanderCurve6: return clockwise ? kCodeExpanderCurve5 : kCodeExpanderCurve3;
     default: return code;
   }
 }
@@ -83,6 +80,38 @@ uint8_t ShapeCollides(const int shape[3][3], int x, int y) {
     for (int c = 0; c < 3; c++)
       if (shape[r][c] != 0 && SkyKindAt(x + c, y + r) != kKindEmpty) return 1;
   return 0;
+}
+
+uint8_t ExpanderGrowsToward(int id, int centre, int dir) {
+  if (id == kSegCrossingExpander) return 1;
+  switch (dir) {
+    case kDirRight:
+      return centre == kCodeExpanderHorizontal || centre == kCodeExpanderCurve4 ||
+             centre == kCodeExpanderCurve5;
+    case kDirLeft:
+      return centre == kCodeExpanderHorizontal || centre == kCodeExpanderCurve3 ||
+             centre == kCodeExpanderCurve6;
+    case kDirDown:
+      return centre == kCodeExpanderVertical || centre == kCodeExpanderCurve3 ||
+             centre == kCodeExpanderCurve4;
+    case kDirUp:
+      return centre == kCodeExpanderVertical || centre == kCodeExpanderCurve5 ||
+             centre == kCodeExpanderCurve6;
+  }
+  return 0;
+}
+
+int ExpanderCentreKind(int id, int centre) {
+  if (id == kSegCrossingExpander) return kKindCrossing;
+  switch (centre) {
+    case kCodeExpanderHorizontal: return kKindHorizontal;
+    case kCodeExpanderVertical: return kKindVertical;
+    case kCodeExpanderCurve3:
+    case kCodeExpanderCurve4:
+    case kCodeExpanderCurve5:
+    case kCodeExpanderCurve6: return centre - kCurveExpanderShift;
+  }
+  return kKindEmpty;
 }
 
 void SegmentTemplateRotate(int id) {

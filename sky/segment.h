@@ -76,6 +76,11 @@ uint8_t ShapeRowHasCell(const int shape[3][3], int row);
 // sky cell (kind not 0).
 uint8_t ShapeCollides(const int shape[3][3], int x, int y);
 
+// Expanders (ids 29, 76 and 89 with centre code centre): whether the one
+// toward direction dir grows, and the path kind its centre lands as.
+uint8_t ExpanderGrowsToward(int id, int centre, int dir);
+int ExpanderCentreKind(int id, int centre);
+
 // Turns template id one quarter clockwise in place with its codes; ids 28,
 // 31, 49 and 50 stay as they are.
 void SegmentTemplateRotate(int id);

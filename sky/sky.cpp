@@ -31,42 +31,38 @@ const int kKindMirrorY[kKindCount] = {0, 1, 2, 6, 5, 4, 3, 7, 0, 0};
 const int kKindTurnCw[kKindCount] = {0, 2, 1, 6, 3, 4, 5, 7, 0, 0};
 const int kKindTurnCcw[kKindCount] = {0, 2, 1, 4, 5, 6, 3, 7, 0, 0};
 
-int SkyEmptyCellsCount() {
+// Counts the field cells that match; with first set, stops at the first.
+static int FieldCellsCount(bool (*match)(const tSkyCell &), bool first) {
   int count = 0;
   for (int x = kFieldMinX; x <= kFieldMaxX; x++)
     for (int y = kFieldMinY; y <= kFieldMaxY; y++)
-      if (gSky[x][y].kind == kKindEmpty) count++;
+      if (match(gSky[x][y])) {
+        count++;
+        if (first) return count;
+      }
   return count;
 }
 
-uint8_t SkyHasEmptyCell() {
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
-      if (gSky[x][y].kind == kKindEmpty) return 1;
-  return 0;
-}
+static bool CellEmpty(const tSkyCell &c) { return c.kind == kKindEmpty; }
+static bool CellOccupied(const tSkyCell &c) { return c.kind != kKindEmpty; }
+static bool CellCloud(const tSkyCell &c) { return c.kind == kKindCloud; }
+static bool CellPath(const tSkyCell &c) { return KindIsPath(c.kind); }
+static bool CellRotatable(const tSkyCell &c) { return c.kind >= 1 && c.kind <= 6 && c.ice == 0; }
+static bool CellUnfixedPath(const tSkyCell &c) { return KindIsPath(c.kind) && c.fixed == 0; }
+static bool CellUnfrozenPath(const tSkyCell &c) { return KindIsPath(c.kind) && c.ice == 0; }
+static bool CellFixed(const tSkyCell &c) { return c.fixed != 0; }
 
-uint8_t SkyHasPiece() {
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
-      if (gSky[x][y].kind != kKindEmpty) return 1;
-  return 0;
-}
-
-uint8_t SkyHasCloud() {
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
-      if (gSky[x][y].kind == kKindCloud) return 1;
-  return 0;
-}
-
-int SkyCloudsCount() {
-  int count = 0;
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
-      if (gSky[x][y].kind == kKindCloud) count++;
-  return count;
-}
+int SkyEmptyCellsCount() { return FieldCellsCount(CellEmpty, false); }
+uint8_t SkyHasEmptyCell() { return FieldCellsCount(CellEmpty, true) != 0; }
+uint8_t SkyHasPiece() { return FieldCellsCount(CellOccupied, true) != 0; }
+uint8_t SkyHasCloud() { return FieldCellsCount(CellCloud, true) != 0; }
+int SkyCloudsCount() { return FieldCellsCount(CellCloud, false); }
+uint8_t SkyHasLoopPiece() { return FieldCellsCount(CellPath, true) != 0; }
+uint8_t SkyHasRotatablePiece() { return FieldCellsCount(CellRotatable, true) != 0; }
+int SkyLoopPiecesCount() { return FieldCellsCount(CellPath, false); }
+int SkyUnfixedPiecesCount() { return FieldCellsCount(CellUnfixedPath, false); }
+uint8_t SkyHasUnfrozenPiece() { return FieldCellsCount(CellUnfrozenPath, true) != 0; }
+int SkyFixedCellsCount() { return FieldCellsCount(CellFixed, false); }
 
 uint8_t SkyHasEmptyPair() {
   for (int x = kFieldMinX; x <= kFieldMaxX; x++)
@@ -78,61 +74,15 @@ uint8_t SkyHasEmptyPair() {
   return 0;
 }
 
-uint8_t SkyHasLoopPiece() {
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
-      if (KindIsPath(gSky[x][y].kind)) return 1;
-  return 0;
-}
-
-uint8_t SkyHasRotatablePiece() {
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++) {
-      const tSkyCell &c = gSky[x][y];
-      if (c.kind >= 1 && c.kind <= 6 && c.ice == 0) return 1;
-    }
-  return 0;
-}
-
-int SkyLoopPiecesCount() {
-  int count = 0;
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
-      if (KindIsPath(gSky[x][y].kind)) count++;
-  return count;
-}
-
-int SkyUnfixedPiecesCount() {
-  int count = 0;
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
-      if (KindIsPath(gSky[x][y].kind) && gSky[x][y].fixed == 0) count++;
-  return count;
-}
-
-uint8_t SkyHasUnfrozenPiece() {
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
-      if (KindIsPath(gSky[x][y].kind) && gSky[x][y].ice == 0) return 1;
-  return 0;
-}
-
-int SkyFixedCellsCount() {
-  int count = 0;
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++)
-      if (gSky[x][y].fixed != 0) count++;
-  return count;
-}
-
 // The head start of the effective level by difficulty.
 static const int kLevelHeadStart[6] = {0, 0, 4, 9, 9, 15};
 
-int LevelEffectiveGet() {
-  int d = gSettings.difficulty;
-  d = d < 0 ? 0 : (d > 5 ? 5 : d);
-  return gScore.level + kLevelHeadStart[d];
+int DifficultyIndexGet() {
+  const int d = gSettings.difficulty;
+  return d < 0 ? 0 : (d > 5 ? 5 : d);
 }
+
+int LevelEffectiveGet() { return gScore.level + kLevelHeadStart[DifficultyIndexGet()]; }
 
 void SkyCellRemovalRecord(int x, int y, int kind, uint8_t *done) {
   if (!SkyCellInGrid(x, y)) return;

@@ -126,6 +126,9 @@ int SkyUnfixedPiecesCount();
 uint8_t SkyHasUnfrozenPiece();
 int SkyFixedCellsCount();
 
+// gSettings.difficulty held to 0..5, for indexing the difficulty tables.
+int DifficultyIndexGet();
+
 // The level plus the difficulty's head start (0, 0, 4, 9, 9, 15).
 int LevelEffectiveGet();
 

@@ -103,17 +103,12 @@ uint8_t WindCloudsSettle() {
   return settled;
 }
 
-static int DifficultyIndex() {
-  const int d = gSettings.difficulty;
-  return d < 0 ? 0 : (d > 5 ? 5 : d);
-}
-
 void WindUpdate(double dt) {
   if (!gSettings.gameModes[kModeWind]) return;
   if (gScore.windTimer != 0) {
     gScore.windTimer -= dt;
     if (gScore.windTimer <= 0) {
-      gScore.windTimer = kWindInterval[DifficultyIndex()];
+      gScore.windTimer = kWindInterval[DifficultyIndexGet()];
       WindCloudsMove();
     }
   }

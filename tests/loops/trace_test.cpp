@@ -52,9 +52,13 @@ TEST_P(TraceCases, FindsAndRemoves) {
   SkyLayerFromText(kSkyTextKind, "-", 15, 8);  // a path piece elsewhere
   EXPECT_EQ(SkyResolveLoops(c.x, c.y), c.found);
   EXPECT_EQ(gLoopCall.loops, c.loops);
-  if (c.steps) EXPECT_EQ(gLoopCall.steps, c.steps);
+  if (c.steps) {
+    EXPECT_EQ(gLoopCall.steps, c.steps);
+  }
   EXPECT_EQ(SkyAreaText(c.sky), SkyTextNormalize(c.after));
-  if (c.ice) EXPECT_EQ(SkyAreaText(c.sky, kSkyTextIce), SkyTextNormalize(c.ice));
+  if (c.ice) {
+    EXPECT_EQ(SkyAreaText(c.sky, kSkyTextIce), SkyTextNormalize(c.ice));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sky, TraceCases, ::testing::ValuesIn(kTraceCases),
