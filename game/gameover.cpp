@@ -82,6 +82,11 @@ static void CountersCap() {
   if (gScore.segments > 99999) gScore.segments = 99999;
 }
 
+void PendingNamesFill(const char* name) {
+  for (char* entry : gGameOverResult.pendingNames)
+    if (entry) NameCopy(entry, name);
+}
+
 // ---- minigames -------------------------------------------------------------------------------
 
 static tDialog* NameEntryOpen() {
@@ -256,8 +261,7 @@ static tDialog* RegularGameOver() {
   if (gGameOverResult.LocalScore ||
       (NetworkActive() && (gGameOverResult.netScore || gGameOverResult.netQuery))) {
     if (MostlySuggested()) {
-      for (char* entry : gGameOverResult.pendingNames)
-        if (entry) NameCopy(entry, kDudedName);
+      PendingNamesFill(kDudedName);
     } else {
       dialog = NameEntryOpen();
     }

@@ -13,6 +13,10 @@ struct tDialog;
 // null. Called once per game when the game-over delay has run out.
 tDialog* GameOver();
 
+// Writes name into every name field the finished game claimed
+// (the non-null entries of gGameOverResult.pendingNames).
+void PendingNamesFill(const char* name);
+
 // True when the game makes a global list place or beats a global record.
 // cached: compare with the cached global lists; otherwise take the place the
 // server gave the submitted game (gGameOverResult.positionNet).

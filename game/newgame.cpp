@@ -8,15 +8,7 @@
 #include "dialogs/dialogs.h"
 #include "game/game.h"
 #include "game/pipe_boards.h"
-#include "game/gameover.h"
-#include "game/minigames.h"
-#include "game/pipe_boards.h"
 #include "game/practice.h"
-#include "online/online.h"
-#include "render/lemons_frog.h"
-#include "render/puffs.h"
-#include "render/scene.h"
-#include "title/title.h"
 #include "game/score.h"
 #include "game/update_internal.h"
 #include "online/online.h"
@@ -31,7 +23,6 @@
 #include "sky/bonus.h"
 #include "sky/generator.h"
 #include "sky/lives.h"
-#include "sky/loops.h"
 #include "sky/scatter.h"
 #include "sky/segment.h"
 #include "sky/sky.h"
@@ -198,10 +189,9 @@ void NewGame() {
   if (d < 0 || d >= kDifficultyCount) d = 0;
   const int type = gSettings.gameType;
 
-  memset(gSkyPuffs, 0, sizeof(gSkyPuffs));
-  memset(gDialogPuffs, 0, sizeof(gDialogPuffs));
-  memset(gLevelBurst, 0, sizeof(gLevelBurst));
-  gFrog = tFrog{};
+  // Every effect pool at once: nothing below spawns an effect before the
+  // first segment comes.
+  EffectPoolsClear();
   gGameStats = tStatistics{};
   gGameStartTime = 0;
   gPausedTimeTotal = 0;
@@ -229,15 +219,7 @@ void NewGame() {
   gGameStartTime = TimeRead();
   if (gSettings.gameModes[kModeOnline]) gScore.onlineEligible = 1;
 
-  memset(gScorePopups, 0, sizeof(gScorePopups));
-  memset(gBonusPopups, 0, sizeof(gBonusPopups));
   BonusBlockClear();
-  gOverride = tOverride{};
-  OverrideCopy = tOverride{};
-  memset(gBalloonLifts, 0, sizeof(gBalloonLifts));
-  memset(gStars, 0, sizeof(gStars));
-  memset(gSparkles, 0, sizeof(gSparkles));
-  memset(gMultiplierTokens, 0, sizeof(gMultiplierTokens));
 
   // Quiva and Tesa start on a full field of straights and curves.
   if ((type == kGameTypeQuiva || type == kGameTypeTesa) && !gTutorialRound) {

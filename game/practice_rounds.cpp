@@ -39,22 +39,6 @@ constexpr int kRound3HoleMaxX = 10;
 constexpr int kRound3HoleMinY = 3;
 constexpr int kRound3HoleMaxY = 6;
 
-// ---- ending a round ------------------------------------------------------------------
-
-static void PracticeRoundWin() {
-  gScore.gameOver = 1;
-  gScore.roundWon = 1;
-  gScore.savedLives = gScore.lives;
-  gScore.lives = 0;
-  gScore.pauseTimer = 0;
-}
-
-static void PracticeRoundLose() {
-  gScore.gameOver = 1;
-  gScore.lives = 0;
-  gScore.pauseTimer = 0;
-}
-
 // ---- small helpers over the field ----------------------------------------------------------
 
 static void FieldTemplatesToPieces() {
@@ -288,13 +272,13 @@ void TutorialRound8EndCheck() {
         break;
       }
   if (!fixedLeft) {
-    PracticeRoundWin();
+    RoundEndWon();
     return;
   }
   for (int x = kFieldMinX; x <= kFieldMaxX; x++)
     for (int y = kFieldMinY; y <= kFieldMaxY; y++)
       if (gSky[x][y].kind != kKindEmpty && PieceGapMeasure(x, y) != 0) return;
-  PracticeRoundLose();
+  RoundEndLost();
 }
 
 void TutorialRound6EndCheck() {
@@ -308,5 +292,5 @@ void TutorialRound6EndCheck() {
     if (pieces >= gTutorialGroups[1][g - 1][0]) return;  // a whole group: the round goes on
     broken = true;
   }
-  if (broken) PracticeRoundLose();
+  if (broken) RoundEndLost();
 }

@@ -2,25 +2,15 @@
 // last lemon and the delay, GameOver with its dialogs, the name entry's
 // names, save and score submission, and the close of the top-scores dialog
 // that leaves the game for the title.
-#include <cstdio>
-
 #include "dialogs/dialogs.h"
 #include "game/gameover.h"
-#include "game/gameover.h"
-#include "game/minigames.h"
-#include "game/pipe_boards.h"
-#include "game/practice.h"
-#include "online/online.h"
-#include "render/lemons_frog.h"
-#include "render/puffs.h"
-#include "render/scene.h"
-#include "title/title.h"
 #include "game/score.h"
 #include "game/update_internal.h"
 #include "online/online.h"
 #include "platform/input.h"
 #include "platform/rand.h"
 #include "render/effect_pools.h"
+#include "render/puffs.h"
 #include "resources/savefile.h"
 #include "resources/settings.h"
 #include "resources/sound.h"
@@ -106,8 +96,7 @@ static void NameEntryFinish() {
     NetworkInit();
   }
   const char* name = gSettings.playerName[0] ? gSettings.playerName : "Anonymous";
-  for (char* entry : gGameOverResult.pendingNames)
-    if (entry) snprintf(entry, kNameLength, "%s", name);
+  PendingNamesFill(name);
   ScoresSave();
   // Only a regular game goes to the global lists; a minigame never does.
   if (gSettings.gameModes[kModeOnline] && gScore.onlineEligible && gSettings.gameType == kGameTypeRegular) {

@@ -1,14 +1,5 @@
 // Counting a game start with the options in force, and the set-up of a new
 // game per game type.
-#include "game/gameover.h"
-#include "game/minigames.h"
-#include "game/pipe_boards.h"
-#include "game/practice.h"
-#include "online/online.h"
-#include "render/lemons_frog.h"
-#include "render/puffs.h"
-#include "render/scene.h"
-#include "title/title.h"
 #include "game_fixture.h"
 #include "online/online.h"
 #include "placement/placement.h"
@@ -255,6 +246,14 @@ TEST_F(NewGameSetUp, DebrisAndGoldModes) {
   gSettings.difficulty = 1;
   NewGame();
   EXPECT_EQ(SkyFixedCellsCount(), 20);  // 5 x difficulty + 15
+  gSettings.gameModes[kModeDebris] = 0;
+  gSettings.gameModes[kModeGolden] = 1;
+  NewGame();
+  int gold = 0;
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++) gold += gSky[x][y].kind == kKindGold;
+  EXPECT_EQ(gold, 5);
+  EXPECT_EQ(SkyFixedCellsCount(), 0);  // the last game's debris is gone
 }
 
 TEST_F(NewGameSetUp, OnlineEligibility) {

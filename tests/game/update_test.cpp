@@ -3,20 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "game/gameover.h"
-#include "game/minigames.h"
-#include "game/pipe_boards.h"
-#include "game/practice.h"
-#include "online/online.h"
-#include "render/lemons_frog.h"
-#include "render/puffs.h"
-#include "render/scene.h"
-#include "title/title.h"
 #include "game_fixture.h"
 #include "online/online.h"
 #include "render/effect_pools.h"
-#include "sky/drop.h"
-#include "sky/lives.h"
 
 namespace {
 
