@@ -97,7 +97,7 @@ void IntroAlertInput(tInputEvent* event) {
   bool byKey = CloseKey(event);
   bool byClick = event->type == kEventLeftDown;
   if (!byKey && !byClick) return;
-  gRoundIntroClose = byKey ? 5 : 1;
+  gRoundIntroClose = byKey ? kCloseByKey : kCloseByMouse;
   gScore.KumoScore = 3000;
 }
 

@@ -180,7 +180,7 @@ int KeyCodeToVirtualKey(int* code) {
 // A binding stored as a punctuation character stands for the key that types
 // it on the player's layout, not for the virtual key sharing its number.
 static bool PunctuationBinding(int code) {
-  return code != '?' && code > ' ' && code < 127 && strchr("!.,:;-+'&%_=/@", code) != nullptr;
+  return code > ' ' && code < 127 && strchr("!.,:;-+'&%_=/@", code) != nullptr;
 }
 
 // The binding slot of each action, -1 none; the Confirm action's code is fixed.

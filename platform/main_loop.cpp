@@ -62,15 +62,8 @@ bool StartUp() {
   SeedRand(CalendarSeed());
   SettingsLoad();
   memset(&gScore, 0, sizeof gScore);
-  if (!WindowOpen()) {
-    gState = kStateShutDown;
-    return false;
-  }
-  if (!InitStuff()) {
-    gState = kStateShutDown;
-    return false;
-  }
-  if (!StartUpGameInit()) {
+  // Each step runs only when the one before it succeeded.
+  if (!WindowOpen() || !InitStuff() || !StartUpGameInit()) {
     gState = kStateShutDown;
     return false;
   }

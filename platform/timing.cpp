@@ -19,6 +19,13 @@ uint8_t gTickWrapped;
 // The tick count as a signed 32-bit number.
 static double TickCountSigned() { return (double)(int32_t)gTimeSources.tickCount(); }
 
+// The performance counter's frequency and a first count; false when either
+// cannot be read.
+static bool PerformanceCounterProbe(uint64_t* frequency, uint64_t* count) {
+  return gTimeSources.counterFrequency(frequency) && *frequency != 0 &&
+         gTimeSources.counterRead(count);
+}
+
 // Starts the periodic timer at the finest period the system offers.
 static bool MultimediaTimerStart() {
   uint32_t minPeriod = 0;
@@ -34,12 +41,12 @@ static bool MultimediaTimerStart() {
 bool InitStuff() {
   gPendingMessage.kind = kMsgNone;
   // The accelerators (Alt+Enter, Ctrl+Alt+V) are a fixed table of
-  // MessageDispatch; the cursor is the system's arrow. The main thread is
-  // not pinned to a processor: the monotonic clock agrees across them.
+  // MessageDispatch; the pointer's picture comes with the other pictures
+  // (WindowIconAndCursorLoad). The main thread is not pinned to a
+  // processor: the monotonic clock agrees across them.
   uint64_t frequency = 0;
   uint64_t count = 0;
-  if (gTimeSources.counterFrequency(&frequency) && frequency != 0 &&
-      gTimeSources.counterRead(&count)) {
+  if (PerformanceCounterProbe(&frequency, &count)) {
     gTimerKind = kTimerPerformance;
     gMsPerTick = 1000.0 / (double)frequency;
     gTimeOffset = -(double)count;
@@ -87,9 +94,7 @@ bool TimerSelect(signed char kind) {
     case kTimerPerformance: {
       uint64_t frequency = 0;
       uint64_t count = 0;
-      if (!gTimeSources.counterFrequency(&frequency) || frequency == 0 ||
-          !gTimeSources.counterRead(&count))
-        return false;
+      if (!PerformanceCounterProbe(&frequency, &count)) return false;
       gTimerKind = kTimerPerformance;
       gMsPerTick = 1000.0 / (double)frequency;
       return true;

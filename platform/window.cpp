@@ -45,12 +45,7 @@ static int MonitorDisplayIndex(int* x, int* y) {
   *x = 0;
   *y = 0;
   if (gMonitorNumber <= 0) return 0;
-  int others = OsDisplayCount() - 1;
-  if (gMonitorNumber > others) {
-    gMonitorNumber = 0;
-    return 0;
-  }
-  if (!OsDisplayPosition(gMonitorNumber, x, y)) {
+  if (gMonitorNumber > OsDisplayCount() - 1 || !OsDisplayPosition(gMonitorNumber, x, y)) {
     gMonitorNumber = 0;
     *x = 0;
     *y = 0;

@@ -58,6 +58,3 @@ bool PixelFormatSuitable(const tPixelFormat* format);
 
 // The window procedure: handles one window message.
 void WindowProc(const tOsMessage* msg);
-// Auto-pause of a running game (minimise, deactivation) and its resume.
-void AutoPause(bool fromActivation);
-void AutoPauseResume();

@@ -23,22 +23,23 @@ uint8_t gWindowActive;
 // Minimised windows report this position.
 constexpr int kMinimisedPosition = -32000;
 
-void AutoPause(bool fromActivation) {
+// The automatic pause of a running game (minimise, deactivation). A
+// deactivated program also leaves full screen until it comes back, as it
+// does for the browser.
+static void AutoPause(bool fromActivation) {
   gScore.pauseAngle = 0;
   gScore.pauseTimer = 0;
   PausePatternGenerate(0);
   gScore.paused = 1;
   gScore.autoPause = 1;
   gScore.pauseStartTime = TimeRead();
-  if (fromActivation && gFullScreen && !gAutoWindowed && !gMessageBoxOpen && gWindowInited) {
-    gAutoWindowed = 1;
-    ScreenModeToggle();
-  }
+  if (fromActivation) WindowedForBrowser();
   if (gSettings.pauseMusic) MusicPause();
   if (gState == kStateGameFrame) SamplePlay(20, 8, 0.8);
 }
 
-void AutoPauseResume() {
+// Ends the automatic pause on reactivation, back to full screen if it was left.
+static void AutoPauseResume() {
   gScore.paused = 0;
   gScore.autoPause = 0;
   if (gAutoWindowed && !gFullScreen && gWindowInited) {

@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS="build-essential cmake pkg-config ninja-build libsdl2-dev libgl1-mesa-dev libgl1-mesa-dri
  libvorbis-dev libcurl4-openssl-dev zlib1g-dev libcairo2-dev fonts-dejavu-core
  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
- xvfb xauth x11-apps imagemagick xdotool"
+ xvfb xauth x11-apps x11-utils imagemagick xdotool"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

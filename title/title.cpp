@@ -63,12 +63,6 @@ void TitleEnter() {
   UnlockSave();
 }
 
-// The game-start copies of the mode options and frequency settings.
-static void GameStartCopiesTake() {
-  for (int i = 0; i < kModeCount; i++) gSettings.gameModes[i] = gSettings.modes[i];
-  for (int i = 0; i < kFreqCount; i++) gSettings.gameFrequencies[i] = gSettings.frequencies[i];
-}
-
 static bool Within(int x, int y, int left, int right, int top, int bottom) {
   return x >= left && x <= right && y >= top && y <= bottom;
 }
@@ -91,17 +85,14 @@ int TitleUpdate(double dt) {
   int result = kTitleStay;
   if (EventPoll(&gInputEvent)) {
     MascotClick(&gInputEvent);
-    if (gInputEvent.type == kEventQuit) {
-      gQuitRequested = 1;
-      result = kTitleQuit;
-    } else if (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEscape) {
+    if (gInputEvent.type == kEventQuit ||
+        (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEscape)) {
       gQuitRequested = 1;
       result = kTitleQuit;
     } else if (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEnter &&
                gPendingMessage.kind != kMsgSysKeyDown) {  // Alt+Enter switches the screen mode
       gTutorialRound = 0;
-      GameStartCopiesTake();
-      GameStartStatsCount();
+      GameStartStatsCount();  // takes the game's copies of the options too
       DialogClose(&gDialog);
       result = kTitleNewGame;
     }

@@ -278,9 +278,7 @@ uint8_t OsMessageTake(tOsMessage* msg) {
         SDL_PollEvent(&event);
     }
     if (!SdlEventToMessage(&event, msg)) continue;
-    if (msg->kind == kMsgQuit) {
-      if (gSdlQuitQueued) gSdlQuitQueued = 0;
-    }
+    if (msg->kind == kMsgQuit) gSdlQuitQueued = 0;  // a new close may post again
     return 1;
   }
   return 0;

@@ -8,10 +8,15 @@
 #include "platform/os.h"
 #include "platform/sdl/sdl_internal.h"
 
-static SDL_Event KeyDown(SDL_Scancode sc, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+static SDL_Event Blank(Uint32 type) {
   SDL_Event e;
   memset(&e, 0, sizeof e);
-  e.type = SDL_KEYDOWN;
+  e.type = type;
+  return e;
+}
+
+static SDL_Event KeyDown(SDL_Scancode sc, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+  SDL_Event e = Blank(SDL_KEYDOWN);
   e.key.state = SDL_PRESSED;
   e.key.keysym.scancode = sc;
   e.key.keysym.sym = sym;
@@ -20,17 +25,13 @@ static SDL_Event KeyDown(SDL_Scancode sc, SDL_Keycode sym, Uint16 mod = KMOD_NON
 }
 
 static SDL_Event Text(const char* text) {
-  SDL_Event e;
-  memset(&e, 0, sizeof e);
-  e.type = SDL_TEXTINPUT;
+  SDL_Event e = Blank(SDL_TEXTINPUT);
   strncpy(e.text.text, text, sizeof e.text.text - 1);
   return e;
 }
 
 static SDL_Event Button(Uint32 type, Uint8 button, int x, int y, Uint8 clicks) {
-  SDL_Event e;
-  memset(&e, 0, sizeof e);
-  e.type = type;
+  SDL_Event e = Blank(type);
   e.button.button = button;
   e.button.x = x;
   e.button.y = y;
@@ -39,9 +40,7 @@ static SDL_Event Button(Uint32 type, Uint8 button, int x, int y, Uint8 clicks) {
 }
 
 static SDL_Event Wheel(int x, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
-  SDL_Event e;
-  memset(&e, 0, sizeof e);
-  e.type = SDL_MOUSEWHEEL;
+  SDL_Event e = Blank(SDL_MOUSEWHEEL);
   e.wheel.x = x;
   e.wheel.y = y;
   e.wheel.direction = direction;
@@ -49,9 +48,7 @@ static SDL_Event Wheel(int x, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
 }
 
 static SDL_Event Motion(int x, int y, Uint32 state = 0) {
-  SDL_Event e;
-  memset(&e, 0, sizeof e);
-  e.type = SDL_MOUSEMOTION;
+  SDL_Event e = Blank(SDL_MOUSEMOTION);
   e.motion.x = x;
   e.motion.y = y;
   e.motion.state = state;
@@ -59,9 +56,7 @@ static SDL_Event Motion(int x, int y, Uint32 state = 0) {
 }
 
 static SDL_Event Window(Uint8 event, int data1 = 0, int data2 = 0, Uint32 id = 0) {
-  SDL_Event e;
-  memset(&e, 0, sizeof e);
-  e.type = SDL_WINDOWEVENT;
+  SDL_Event e = Blank(SDL_WINDOWEVENT);
   e.window.event = event;
   e.window.data1 = data1;
   e.window.data2 = data2;

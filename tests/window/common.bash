@@ -2,7 +2,7 @@
 # Each test runs the program from a private copy of the run folder under its
 # own Xvfb server, so the player's build/run/Settings stay untouched.
 
-BUILD_DIR="$(cd "$1" && pwd)"
+BUILD_DIR="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../../build}" && pwd)"
 SCREENS="$BUILD_DIR/screens"
 mkdir -p "$SCREENS"
 export SDL_AUDIODRIVER=dummy  # the window tests need no sound device
@@ -127,4 +127,20 @@ wait_exit() {
 
 position() {  # position WINDOW: "x,y" of the window on the screen
   xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'
+}
+
+# gl_screens BINARY SHOTS...: runs a drawing test of the build on a real
+# OpenGL context (Mesa's software renderer) under our own Xvfb, then checks
+# that it wrote each SHOT.png into build/screens/.
+gl_screens() {
+  local bin="$BUILD_DIR/$1"
+  shift
+  [ -x "$bin" ] || fail "no drawing test at $bin"
+  start_xvfb 1024x768x24
+  (cd "$BUILD_DIR" && LIBGL_ALWAYS_SOFTWARE=1 VELMORA_SCREENS_DIR="$SCREENS" "$bin" --gtest_brief=1) ||
+    fail "the drawing tests of $(basename "$bin") failed"
+  local shot
+  for shot in "$@"; do
+    [ -s "$SCREENS/$shot.png" ] || fail "no screenshot $shot.png"
+  done
 }

@@ -42,4 +42,9 @@ run_expecting_box missing-archive
 cp "$BUILD_DIR/run/Data/D001" "$RUN_DIR/Data/D001"
 dd if=/dev/urandom of="$RUN_DIR/Data/D001" bs=1 seek=16 count=256 conv=notrunc status=none
 run_expecting_box damaged-index
-echo "missing data: EDC 01 box and exit status 1, for a missing and a damaged archive"
+
+# A damaged header: an index size and an entry count far past the file.
+cp "$BUILD_DIR/run/Data/D001" "$RUN_DIR/Data/D001"
+printf '\xff\xff\xff\x7f\xff\xff\xff\x7f' | dd of="$RUN_DIR/Data/D001" bs=1 conv=notrunc status=none
+run_expecting_box damaged-header
+echo "missing data: EDC 01 box and exit status 1, for a missing archive and a damaged index or header"
