@@ -72,7 +72,8 @@ uint8_t ResourcesLoad(uint8_t firstStart) {
   LoadingScreenDraw();
   GraphicsLoad();
   FontBuildLists();
-  WindowIconAndCursorLoad();
+  // The icon and pointer are read once; a window made again keeps them.
+  if (firstStart) WindowIconAndCursorLoad();
   SoundLibraryLoad();
   // The first loading screen stays up a while; we sleep to the deadline
   // rather than spin.

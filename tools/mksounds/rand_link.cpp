@@ -1,2 +1,0 @@
-// The generator draws its noise from the game's own random generator.
-#include "platform/rand.cpp"
