@@ -1,8 +1,6 @@
 // Time, sleeping, message boxes, the browser and the process end on SDL2
 // and POSIX.
 #include <SDL.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -79,24 +77,10 @@ uint8_t OsFileSync(FILE* f) {
   return fsync(fileno(f)) == 0 ? 1 : 0;
 }
 
-// Opens the address with xdg-open: the address is one argument of the
-// program, never a shell command line. The helper child is reaped at once;
-// the opener runs on as its orphan.
-void OsUrlOpen(const char* address) {
-  pid_t child = fork();
-  if (child < 0) return;
-  if (child == 0) {
-    pid_t opener = fork();
-    if (opener == 0) {
-      char* const argv[] = {(char*)"xdg-open", (char*)address, nullptr};
-      execvp("xdg-open", argv);
-      _exit(127);
-    }
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-}
+// Opens the address in the desktop's browser. SDL hands it to xdg-open as
+// one argument of the program, never through a shell; the caller has
+// already checked that it is a web address.
+void OsUrlOpen(const char* address) { SDL_OpenURL(address); }
 
 void OsExit(int status) {
   fflush(stdout);
