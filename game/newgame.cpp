@@ -123,6 +123,7 @@ static void BonusBlockClear() {
   memset(gLoopHistory, 0, sizeof(gLoopHistory));
   gLoopHistoryCount = 0;
   memset(gLoopStreak, 0, sizeof(gLoopStreak));
+  gScrambleBonus = 0;  // a scramble of the last game pays nothing in this one
 }
 
 // The starting sky and counters of each game type outside practice rounds.

@@ -4,6 +4,7 @@
 #include "online/online.h"
 #include "placement/placement.h"
 #include "render/effect_pools.h"
+#include "sky/specials.h"
 
 namespace {
 
@@ -217,6 +218,7 @@ TEST_F(NewGameSetUp, EveryRecordStartsFresh) {
   gFrog.state = 2;
   gScorePopups[3].active = 1;
   gSky[4][4].kind = 3;
+  gScrambleBonus = 1;
   ClockSet(2500);
   NewGame();
   EXPECT_EQ(gScore.score, 0);
@@ -234,6 +236,7 @@ TEST_F(NewGameSetUp, EveryRecordStartsFresh) {
   EXPECT_EQ(gFrog.state, 0);
   EXPECT_EQ(gScorePopups[3].active, 0);
   EXPECT_EQ(gSky[4][4].kind, 0);
+  EXPECT_EQ(gScrambleBonus, 0);
   EXPECT_EQ(gPauseLatch, 1);  // keys held from the title must be released first
   EXPECT_EQ(gEnterLatch, 1);
   EXPECT_EQ(gEscapeLatch, 1);
