@@ -25,7 +25,7 @@ constexpr int kDistanceBlocked = -1;
 constexpr int kDistanceUnvisited = 0;
 
 // Far beyond any try count a reachable set of constraints needs.
-constexpr long kAbsurdTries = 100000000;
+[[maybe_unused]] constexpr long kAbsurdTries = 100000000;  // a debug assertion only
 
 // Exit bit by direction 0..4.
 static const int kExitBit[5] = {0, kExitUp, kExitDown, kExitLeft, kExitRight};

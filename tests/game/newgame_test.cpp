@@ -127,7 +127,9 @@ TEST_F(StartCount, MinigameIntroPanels) {
     gSettings.alertNeverAgain = (uint8_t)c.neverAgainBits;
     GameStartStatsCount();
     EXPECT_EQ(gRoundIntro, c.panel);
-    if (c.panel) EXPECT_EQ(gRoundIntroNeverAgainBox, 0);
+    if (c.panel) {
+      EXPECT_EQ(gRoundIntroNeverAgainBox, 0);
+    }
   }
 }
 
@@ -159,8 +161,12 @@ TEST_F(NewGameSetUp, StartValuesPerGameType) {
     gSettings.gameModes[kModeTimeless] = c.timeless;
     NewGame();
     EXPECT_EQ(gScore.lives, c.lives);
-    if (c.type != kGameTypeQuiva && c.type != kGameTypeTesa) EXPECT_EQ(gScore.level, c.level);
-    if (c.played) EXPECT_EQ(gStatistics[c.difficulty].*c.played, 1);
+    if (c.type != kGameTypeQuiva && c.type != kGameTypeTesa) {
+      EXPECT_EQ(gScore.level, c.level);
+    }
+    if (c.played) {
+      EXPECT_EQ(gStatistics[c.difficulty].*c.played, 1);
+    }
     EXPECT_EQ(gScore.readySignY, 150);
     EXPECT_EQ(gScore.readySignSpeed, 2);
     EXPECT_EQ(gScore.windTimer, kWindInterval[c.difficulty]);

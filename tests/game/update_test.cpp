@@ -330,7 +330,9 @@ TEST_F(GameOverFlow, DelayLimitsByRoundAndWin) {
     const bool running = Steps(c.steps);
     EXPECT_EQ(gScore.gameOverDelay < (c.won ? 100000 : (c.round ? 500 : 100)), c.waiting);
     // A practice round leaves the game right after GameOver; a game opens the scores.
-    if (!c.waiting) EXPECT_EQ(running, c.round == 0);
+    if (!c.waiting) {
+      EXPECT_EQ(running, c.round == 0);
+    }
   }
 }
 
