@@ -1,5 +1,5 @@
 // The main state loop: start-up, title, new game, game frames, shutdown.
-#include "platform/main_loop.h"
+#include "platform/main/main_loop.h"
 
 #include <cstring>
 #include <ctime>
