@@ -1,9 +1,11 @@
 // The title screen until the full title lands: title entry as the rest of
 // the program relies on it, and a placeholder frame that shows the two
 // title backdrops and one line of text. Enter starts a regular game,
-// Escape (or closing the window) ends the program.
+// Escape (or closing the window) ends the program, 'a' opens the about box.
 #include "title/title.h"
 
+#include "title/blocks.h"
+#include "title/blocks_internal.h"
 #include "title/title_anim.h"
 
 #include "dialogs/dialogs.h"
@@ -80,13 +82,53 @@ static void MascotClick(const tInputEvent* event) {
     gTitleState.eyeSpinRight = 50;
 }
 
+// Whether a key code (and its other form) is bound to a game control, so
+// that it plays the falling-blocks game instead of closing the about box.
+static bool BoundToGameKey(int code, int other) {
+  for (int k : gSettings.keys) {
+    if (k == code || k == other) return true;
+  }
+  return false;
+}
+
+// 'a' opens the about box; with the box open 'a', Space and Enter close it
+// unless bound to a game key. Escape reaches the box's Close button.
+static void AboutKeys(tInputEvent* e) {
+  if (!gAboutOpen && e->type == kEventChar && e->character == 'a') {
+    gAboutOpen = 1;
+    CreditsStart();
+    AboutOpenReset();
+    SamplePlay(kSampleAboutButton, kBlocksSoundColumn, 0.6);
+    e->type = kEventNone;
+    e->character = 0;
+    return;
+  }
+  if (!gAboutOpen) return;
+  bool closeKey = false;
+  if (e->type == kEventChar && e->character == 'a') closeKey = !BoundToGameKey('a', 'A');
+  if (e->type == kEventChar && e->character == ' ') closeKey = !BoundToGameKey(' ', kKeySpace);
+  if (e->type == kEventKey && e->key == kKeyEnter) closeKey = !BoundToGameKey(kKeyEnter, 4);
+  if (!closeKey) return;
+  gAboutClosePressed = 1;
+  gAboutCloseCountdown = 5;  // closes four steps later, drawn pressed
+  e->type = kEventNone;
+  SamplePlay(kSampleAboutButton, kBlocksSoundColumn, 0.6);
+  gEnterLatch = 1;
+  gEscapeLatch = 1;
+}
+
 int TitleUpdate(double dt) {
   if (gQuitRequested) return kTitleQuit;
   int result = kTitleStay;
+  if (!ActionKeyDown(kActionEscape)) gEscapeLatch = 0;
+  if (!ActionKeyDown(kActionConfirm)) gEnterLatch = 0;
   if (EventPoll(&gInputEvent)) {
     MascotClick(&gInputEvent);
-    if (gInputEvent.type == kEventQuit ||
-        (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEscape)) {
+    AboutKeys(&gInputEvent);
+    if (gAboutOpen && gInputEvent.type != kEventQuit) {
+      // the box takes the keys (BlocksUpdate below)
+    } else if (gInputEvent.type == kEventQuit ||
+        (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEscape && !gEscapeLatch)) {
       gQuitRequested = 1;
       result = kTitleQuit;
     } else if (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEnter &&
@@ -98,6 +140,7 @@ int TitleUpdate(double dt) {
     }
     MessageDispatch();
   }
+  if (result == kTitleStay && gAboutOpen) BlocksUpdate(dt);
   if (result == kTitleStay && !gWindowDeactivated) {
     TitleUpdateAnimations(dt);
     if (gAboutOpen) BlocksCellsAnimate(dt);
@@ -131,10 +174,9 @@ void TitleScreenDraw() {
   GfxLoadIdentity();
   TileLayerDraw(&gTitleBgLayer);
   TileLayerDraw(&gTitleFgLayer);
+  if (gAboutOpen) AboutBoxDraw();
   TextDraw(236, 580, "Press Enter to play, Escape to quit", kTextStyleGold);
   PresentFrame();
 }
 
 void RoundIntroDraw() {}
-
-void BlocksShapeNext() {}
