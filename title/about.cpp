@@ -164,14 +164,14 @@ uint8_t AboutCloseInput(const tInputEvent* e) {
     gEnterLatch = 1;
     gAboutClosePressed = 1;
     gAboutCloseCountdown = kCloseKeyCountdown;
-    SamplePlay(kSampleAboutButton, kBlocksSoundColumn, kButtonVolume);
+    SamplePlay(kSoundTitleButton, kBlocksSoundColumn, kButtonVolume);
     return 1;
   }
   // The physical left button, whatever the swap setting.
   if (!gAboutClosePressed) {
     if (e->type == kEventLeftDown && OnClose(e)) {
       gAboutClosePressed = 1;
-      SamplePlay(kSampleAboutButton, kBlocksSoundColumn, kButtonVolume);
+      SamplePlay(kSoundTitleButton, kBlocksSoundColumn, kButtonVolume);
       return 1;
     }
     if (e->type == kEventMouseMove) gAboutCloseHover = OnClose(e);
@@ -179,7 +179,7 @@ uint8_t AboutCloseInput(const tInputEvent* e) {
   }
   if (e->type == kEventLeftUp || (e->type == kEventMouseMove && !e->leftButton)) {
     gAboutClosePressed = 0;
-    SamplePlay(kSampleAboutButton, kBlocksSoundColumn, kButtonVolume);
+    SamplePlay(kSoundTitleButton, kBlocksSoundColumn, kButtonVolume);
     if (OnClose(e)) gAboutCloseCountdown = 1.0;
     gAboutCloseHover = OnClose(e);
   }

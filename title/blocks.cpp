@@ -164,7 +164,7 @@ static void ShapeTurn(bool clockwise) {
     gBlocksGame.slideX -= kCellPixels * dx;
     gBlocksGame.turnAngle = clockwise ? 90 : -90;
     gBlocksRepeatTimers[clockwise ? kBlocksRepeatTurnRight : kBlocksRepeatTurnLeft] = kTurnRepeatTicks;
-    Sound(kSampleBlocksTurn, 0.1);
+    Sound(kSoundTurn, 0.1);
     return;
   }
 }
@@ -194,14 +194,14 @@ static void GameOverTest() {
   if (!out || gBlocksGame.gameOverCountdown != 0) return;
   gBlocksGame.gameOverCountdown = kGameOverTicks;
   MessageShow(kAboutMessageGameOver, kGameOverMessageTicks);
-  SampleStop(kSampleBlocksGameOver);
-  Sound(kSampleBlocksGameOver, 0);
+  SampleStop(kSoundGameOver);
+  Sound(kSoundGameOver, 0);
 }
 
 static void LevelRaise() {
   MessageShow(kAboutMessageLevelUp, kMessageTicks);
   gBlocksGame.level++;
-  Sound(kSampleBlocksLevelUp, 0.5);
+  Sound(kSoundLevelUp, 0.5);
 }
 
 void BlocksShapeNext() {
@@ -256,7 +256,7 @@ void BlocksLinesClear() {
       b.levelLines = 0;
       if (b.level < kBlocksTopLevel) LevelRaise();
     }
-    Sound(kSampleBlocksLine, 0.3);
+    Sound(kSoundLoop, 0.3);
   }
   static const int kLineScores[5] = {0, 40, 100, 300, 1200};
   if (n >= 1 && n <= 4) b.score += (b.level + 1) * kLineScores[n] * ShapePoints();
@@ -359,7 +359,7 @@ static void Drop() {
   ShapeLandCount();
   b.slideY = 0;
   b.row--;
-  Sound(kSampleBlocksLanding, 0.3);
+  Sound(kSoundMushroom, 0.3);
   ShapeWrite();
   BlocksLinesClear();
   GameOverTest();
@@ -395,13 +395,13 @@ static void PlayStep(double dt, bool pressTaken) {
     b.column++;
     b.slideX = -kCellPixels;
     timers[kBlocksRepeatRight] = kMoveRepeatTicks;
-    Sound(kSampleBlocksMove, 0.2);
+    Sound(kSoundMove, 0.2);
   }
   if (in.left && !in.right && timers[kBlocksRepeatLeft] == 0 && !MoveBlocked(-1)) {
     b.column--;
     b.slideX = kCellPixels;
     timers[kBlocksRepeatLeft] = kMoveRepeatTicks;
-    Sound(kSampleBlocksMove, 0.2);
+    Sound(kSoundMove, 0.2);
   }
   if (ActionKeyDown(kActionUp) && gBlocksLatches[kBlocksLatchUp] == 0) {
     gBlocksLatches[kBlocksLatchUp] = 1;
@@ -446,7 +446,7 @@ static void TogglesRun() {
     if (!ActionKeyDown(LatchAction(t.latch)) || gBlocksLatches[t.latch] != 0) continue;
     *t.flag = !*t.flag;
     gBlocksLatches[t.latch] = 1;
-    Sound(kSampleBlocksToggle, 0.3);
+    Sound(kSoundTitleCheck, 0.3);
     const int message = *t.flag ? t.onMessage : t.offMessage;
     if (message >= 0) MessageShow(message, kMessageTicks);
   }
@@ -494,7 +494,7 @@ uint8_t BlocksUpdate(double dt) {
     if (!b.bestAnnounced) {
       b.bestAnnounced = 1;
       MessageShow(kAboutMessageNewBest, kNewBestMessageTicks);
-      Sound(kSampleBlocksNewBest, 0);
+      Sound(kSoundRecord, 0);
     }
     b.best = b.score;
   }

@@ -20,6 +20,7 @@
 #include "resources/savefile.h"
 #include "resources/settings.h"
 #include "resources/sound.h"
+#include "resources/sound_table.h"
 #include "resources/text.h"
 #include "render/scene.h"
 #include "resources/textures.h"
@@ -98,7 +99,7 @@ static void AboutKeys(tInputEvent* e) {
     gAboutOpen = 1;
     CreditsStart();
     AboutOpenReset();
-    SamplePlay(kSampleAboutButton, kBlocksSoundColumn, 0.6);
+    SamplePlay(kSoundTitleButton, kBlocksSoundColumn, 0.6);
     e->type = kEventNone;
     e->character = 0;
     return;
@@ -112,7 +113,7 @@ static void AboutKeys(tInputEvent* e) {
   gAboutClosePressed = 1;
   gAboutCloseCountdown = 5;  // closes four steps later, drawn pressed
   e->type = kEventNone;
-  SamplePlay(kSampleAboutButton, kBlocksSoundColumn, 0.6);
+  SamplePlay(kSoundTitleButton, kBlocksSoundColumn, 0.6);
   gEnterLatch = 1;
   gEscapeLatch = 1;
 }
