@@ -67,8 +67,11 @@ TEST_F(BlocksRules, HeldDropRepeatsByItsMode) {
     ShapeAt(0);
     KeyHold(kVkSpace);
     Steps(c.steps);
-    if (c.stepDrop) EXPECT_EQ(gBlocksGame.row, -2 + c.drops) << c.name;
-    else EXPECT_EQ(gBlocksGame.pieces, c.drops) << c.name;
+    if (c.stepDrop) {
+      EXPECT_EQ(gBlocksGame.row, -2 + c.drops) << c.name;
+    } else {
+      EXPECT_EQ(gBlocksGame.pieces, c.drops) << c.name;
+    }
   }
 }
 
