@@ -39,7 +39,7 @@ constexpr double kGlobalRefreshMs = 600000.0;
 void TitleEnter() {
   if (gQuitRequested) return;
   gScore.gameOver = 0;
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   DialogClose(&gDialog);
   gAboutOpen = 0;
   gAlert = 0;
@@ -47,8 +47,8 @@ void TitleEnter() {
   gTitleState.footTapTimer = 100 + RandMod(400);
   gTitleState.faceTimer = 30 + RandMod(100);
   gTitleState.face2Timer = 300 + RandMod(400);
-  SampleStop(43);
-  SampleStop(35);
+  SampleStop(kSoundSuccess);
+  SampleStop(kSoundGameOver);
   SongStopAll();
   SongPlay(kSongTitle, 0);
   // Keys still held from the game must be released before they act here.
@@ -91,7 +91,7 @@ int TitleUpdate(double dt) {
       result = kTitleQuit;
     } else if (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEnter &&
                gPendingMessage.kind != kMsgSysKeyDown) {  // Alt+Enter switches the screen mode
-      gTutorialRound = 0;
+      gTutorialRound = kRoundNone;
       GameStartStatsCount();  // takes the game's copies of the options too
       DialogClose(&gDialog);
       result = kTitleNewGame;

@@ -96,16 +96,16 @@ TEST_F(MixHeadroomTest, LoudMomentsOverTheGameSongNeverReachFullScale) {
     tVoice voices[2];
   };
   const tCase cases[] = {
-      {"a loop closes", {{13, 1, 0.6}}},
-      {"two loops from one drop", {{13, 2, 0.6}}},
-      {"a loop with the bonus", {{13, 1, 0.6}, {18, 1, 0.8}}},
-      {"the record", {{16, 1, 0}}},
-      {"a lemon", {{17, 1, 0}}},
-      {"a scramble: magic once per piece", {{24, 4, 0.4}}},
-      {"a heart", {{31, 1, 0}}},
-      {"an option unlocked", {{41, 1, 1.0}}},
-      {"five pieces crumble", {{45, 5, 0.5}}},
-      {"two drains fill", {{47, 2, 0.6}}},
+      {"a loop closes", {{kSoundLoop, 1, 0.6}}},
+      {"two loops from one drop", {{kSoundLoop, 2, 0.6}}},
+      {"a loop with the bonus", {{kSoundLoop, 1, 0.6}, {kSoundBonus, 1, 0.8}}},
+      {"the record", {{kSoundRecord, 1, 0}}},
+      {"a lemon", {{kSoundLemon, 1, 0}}},
+      {"a scramble: magic once per piece", {{kSoundMagic, 4, 0.4}}},
+      {"a heart", {{kSoundHeart, 1, 0}}},
+      {"an option unlocked", {{kSoundUnlock, 1, 1.0}}},
+      {"five pieces crumble", {{kSoundDecay, 5, 0.5}}},
+      {"two drains fill", {{kSoundDrainFill, 2, 0.6}}},
   };
   tDecoded effects[kSampleSlots];
   for (const tSoundRow& row : kSoundTable) {
