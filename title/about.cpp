@@ -242,34 +242,34 @@ static void CreditsLayerDraw() {
   }
 }
 
-// The backdrop of the well, nine pieces of "aboutram.tga".
-static void BackdropDraw() {
-  const int s = kTexAboutFrame;
-  const double t = kFrameTexels;
-  AtlasPiece(s, t, 300, 110, 315, 125, 93, 0, 108, 15);
-  AtlasPiece(s, t, 315, 110, 485, 125, 108, 0, 116, 15);
-  AtlasPiece(s, t, 485, 110, 500, 125, 116, 0, 128, 15);
-  AtlasPiece(s, t, 300, 125, 315, 395, 93, 15, 108, 20);
-  AtlasPiece(s, t, 485, 125, 500, 395, 116, 15, 128, 20);
-  AtlasPiece(s, t, 300, 395, 315, 410, 93, 20, 108, 35);
-  AtlasPiece(s, t, 315, 395, 485, 410, 108, 20, 116, 35);
-  AtlasPiece(s, t, 485, 395, 500, 410, 116, 20, 128, 35);
-  AtlasPiece(s, t, 315, 125, 485, 395, 108, 15, 116, 20);
-}
+// A piece of "aboutram.tga": screen x0, y0, x1, y1 from texels tx0, ty0, tx1, ty1.
+struct tFramePiece {
+  short x0, y0, x1, y1, tx0, ty0, tx1, ty1;
+};
 
-static void FrameDraw() {
-  const int s = kTexAboutFrame;
-  const double t = kFrameTexels;
-  AtlasPiece(s, t, 290, 100, 307, 115, 0, 0, 17, 15);
-  AtlasPiece(s, t, 307, 100, 492, 115, 17, 0, 20, 15);
-  AtlasPiece(s, t, 492, 100, 517, 115, 47, 0, 72, 15);
-  AtlasPiece(s, t, 290, 115, 307, 400, 0, 15, 17, 20);
-  AtlasPiece(s, t, 492, 115, 517, 400, 47, 15, 72, 20);
-  AtlasPiece(s, t, 290, 400, 307, 459, 0, 20, 17, 79);
-  AtlasPiece(s, t, 307, 400, 382, 459, 20, 20, 22, 79);
-  AtlasPiece(s, t, 382, 400, 402, 459, 22, 20, 42, 79);
-  AtlasPiece(s, t, 402, 400, 492, 459, 42, 20, 47, 79);
-  AtlasPiece(s, t, 492, 400, 517, 459, 47, 20, 72, 79);
+// The backdrop of the well: the top row, the sides, the bottom row, the centre last.
+static const tFramePiece kBackdrop[] = {
+    {300, 110, 315, 125, 93, 0, 108, 15},   {315, 110, 485, 125, 108, 0, 116, 15},
+    {485, 110, 500, 125, 116, 0, 128, 15},  {300, 125, 315, 395, 93, 15, 108, 20},
+    {485, 125, 500, 395, 116, 15, 128, 20}, {300, 395, 315, 410, 93, 20, 108, 35},
+    {315, 395, 485, 410, 108, 20, 116, 35}, {485, 395, 500, 410, 116, 20, 128, 35},
+    {315, 125, 485, 395, 108, 15, 116, 20},
+};
+
+// The frame over everything: the top row, the sides, the bottom band.
+static const tFramePiece kFrame[] = {
+    {290, 100, 307, 115, 0, 0, 17, 15},   {307, 100, 492, 115, 17, 0, 20, 15},
+    {492, 100, 517, 115, 47, 0, 72, 15},  {290, 115, 307, 400, 0, 15, 17, 20},
+    {492, 115, 517, 400, 47, 15, 72, 20}, {290, 400, 307, 459, 0, 20, 17, 79},
+    {307, 400, 382, 459, 20, 20, 22, 79}, {382, 400, 402, 459, 22, 20, 42, 79},
+    {402, 400, 492, 459, 42, 20, 47, 79}, {492, 400, 517, 459, 47, 20, 72, 79},
+};
+
+template <int N>
+static void FramePiecesDraw(const tFramePiece (&pieces)[N]) {
+  for (const tFramePiece& p : pieces) {
+    AtlasPiece(kTexAboutFrame, kFrameTexels, p.x0, p.y0, p.x1, p.y1, p.tx0, p.ty0, p.tx1, p.ty1);
+  }
 }
 
 static void CloseButtonDraw() {
@@ -286,12 +286,12 @@ static void CloseButtonDraw() {
 }
 
 void AboutBoxDraw() {
-  BackdropDraw();
+  FramePiecesDraw(kBackdrop);
   if (gBlocksGame.creditsUnder) CreditsLayerDraw();
   BlocksWellDraw();
   if (!gBlocksGame.creditsUnder) CreditsLayerDraw();
   if (gAboutMessageTimer != 0) BlocksMessageDraw(gAboutMessage, 400, 135);
-  FrameDraw();
+  FramePiecesDraw(kFrame);
   CloseButtonDraw();
   AtlasPiece(kTexAboutTexts, kTextsTexels, 304, 394, 334, 408, 172, 36, 202, 50);
   char text[16];

@@ -269,30 +269,10 @@ static void ShapeLandCount() {
 }
 
 static void GameStart() {
-  tBlocksGame& b = gBlocksGame;
-  std::memset(b.well, 0, sizeof b.well);
-  for (int x = 0; x < kBlocksColumns; x++) {
-    for (int y = 0; y < kBlocksRows; y++) {
-      if (x == 0 || x == kBlocksColumns - 1 || y == kBlocksFloorRow) b.well[x][y] = 1;
-    }
-  }
-  std::memset(b.slide, 0, sizeof b.slide);
-  std::memset(b.vanish, 0, sizeof b.vanish);
-  std::memset(b.vanishColour, 0, sizeof b.vanishColour);
-  b.level = 0;
-  b.fallClock = 0;
-  b.gameOverCountdown = 0;
+  BlocksGameClear();
+  gBlocksGame.gameOverCountdown = 0;
   gBlocksMouseTurn = 0;
   gBlocksMouseDrop = 0;
-  b.slideX = 0;
-  b.slideY = 0;
-  b.turnAngle = 0;
-  b.lines = 0;
-  b.levelLines = 0;
-  b.pieces = 0;
-  b.score = 0;
-  b.bestAnnounced = 0;
-  std::memset(b.shapeCounts, 0, sizeof b.shapeCounts);
   gUsageCounters[kUsageBlocksGames]++;
   BlocksShapeNext();
 }

@@ -20,23 +20,11 @@
 #include "resources/textures.h"
 #include "title/blocks.h"
 #include "title/title.h"
+#include "support/sound_listen.h"
 
 // Every texture slot s is named 1000 + s, so a recorded quad tells its slot.
 constexpr uint32_t kBlocksSlotName0 = 1000;
 inline int QuadSlot(const tQuad& q) { return (int)q.texture - (int)kBlocksSlotName0; }
-
-// Sound number n is played through sample handle kBlocksSound0 + n.
-constexpr uint32_t kBlocksSound0 = 0x7000;
-
-inline int SoundPlays(int n) {
-  const int kept = gAudioFake.callCount < kAudioFakeCalls ? gAudioFake.callCount : kAudioFakeCalls;
-  int plays = 0;
-  for (int i = 0; i < kept; i++) {
-    const tAudioFakeCall& call = gAudioFake.calls[i];
-    if (call.op == kFakeAudioSampleGetChannel && call.handle == kBlocksSound0 + (uint32_t)n) plays++;
-  }
-  return plays;
-}
 
 // The well from text rows ending at the bottom row 15: '.' empty, '1'..'7'
 // a colour, any other character colour 1. Columns 1..10; the walls stay.
@@ -101,6 +89,7 @@ inline void BlocksStateReset() {
   gSettings.keys[kKeySlotDrop] = kKeySpace;
   gSettings.keys[kKeySlotTurnLeft] = 'Z';
   gSettings.keys[kKeySlotTurnRight] = 'X';
+  gBlocksShapeNextHook = BlocksShapeNext;  // as start-up sets it
   SeedRand(1);
   BlocksRunStateClear();
   for (double& latch : gBlocksLatches) latch = 0;
@@ -112,12 +101,8 @@ inline void BlocksStateReset() {
   gAboutOpen = 1;
   gEscapeLatch = 0;
   gEnterLatch = 0;
-  AudioFakeReset();
-  gSoundDisabled = 0;
-  SoundLibraryLoad();
-  SoundInit();
-  for (int n = 0; n < kSampleSlots; n++) gSamples[n] = kBlocksSound0 + n;
-  AudioFakeReset();
+  SoundListen();
+  AudioFakeReset();  // the log starts empty
   for (int s = 0; s < kTextureSlots; s++) gTextures[s] = kBlocksSlotName0 + s;
   QuadBackendSelect(kQuadBackendRecorder);
   QuadRecorderClear();
