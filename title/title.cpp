@@ -27,6 +27,9 @@ int gAlert;
 tTitleBalloon gTitleBalloon;
 uint8_t gAboutOpen;
 int gTitleMenuSelection;
+int gTitleMenuHover;
+int gTitleMenuPressed;
+uint8_t gTutorialAutoOpen;
 uint8_t gQuitRequested;
 uint8_t gRoundIntroNeverAgainBox;
 
