@@ -219,10 +219,7 @@ void ButtonDraw(tWidget* w) {
   const uint32_t tex = SlotTexture(kTexCheckbox);
   const double top = w->y - 23;
   const double width = button->width;
-  QuadDraw(tex, w->x, top, 0, 0, 0, 16, 22, 0, 0, 17 * kTex64, 23 * kTex64, tint, tint, tint, alpha);
-  QuadDraw(tex, w->x + 16, top, 0, 0, 0, width, 22, 17 * kTex64, 0, 27 * kTex64, 23 * kTex64, tint, tint, tint,
-           alpha);
-  QuadDraw(tex, w->x + 16 + width, top, 0, 0, 0, 17, 22, 46 * kTex64, 0, 1, 23 * kTex64, tint, tint, tint, alpha);
+  ThreeColumnBand(tex, w->x, top, top + 22, width, 0, 23 * kTex64, tint, tint, tint, alpha);
   const int centre = (int)(w->x + 18 + width / 2);
   const int style = w->hover && !w->state ? kTextStyleGreen : kTextStyleBlue;
   TextDraw(centre - TextWidth(button->text) / 2, (int)w->y - 3, button->text, style, w->disabled ? 1 : 0, 0,

@@ -18,6 +18,7 @@ constexpr double kOpenSoundFactor = 0.3;
 constexpr int kCentreColumn = 8;
 constexpr int kLetterHintsMax = 9;  // a..i name the first nine items
 static const char kLockedCaption[] = "????";
+constexpr double kTex64 = 1.0 / 64;
 
 static void ListClose(tDialog* dialog, tWidget* w) {
   w->state = kListClosed;
@@ -153,20 +154,18 @@ uint8_t DropDownInput(tDialog* dialog, tWidget* widget, tInputEvent* event) {
 
 // ---- drawing -------------------------------------------------------------------------------------
 
-constexpr double kTex64 = 1.0 / 64;
 constexpr double kGreyedAlpha = 0.5;
-
-// One band of three columns (left cap 16, middle width, right cap 17).
-static void ThreeColumnBand(uint32_t tex, double x, double top, double bottom, int width, double t0,
-                            double t1, double alpha) {
-  const double h = bottom - top;
-  QuadDraw(tex, x, top, 0, 0, 0, 16, h, 0, t0, 17 * kTex64, t1, 1, 1, 1, alpha);
-  QuadDraw(tex, x + 16, top, 0, 0, 0, width, h, 17 * kTex64, t0, 27 * kTex64, t1, 1, 1, 1, alpha);
-  QuadDraw(tex, x + 16 + width, top, 0, 0, 0, 17, h, 46 * kTex64, t0, 1, t1, 1, 1, 1, alpha);
-}
 
 static const char* ItemCaption(const tDialogList* list, int i) {
   return list->itemLocked[i] ? kLockedCaption : list->items[i];
+}
+
+void ThreeColumnBand(uint32_t texture, double x, double top, double bottom, double width, double t0, double t1,
+                     double r, double g, double b, double a) {
+  const double h = bottom - top;
+  QuadDraw(texture, x, top, 0, 0, 0, 16, h, 0, t0, 17 * kTex64, t1, r, g, b, a);
+  QuadDraw(texture, x + 16, top, 0, 0, 0, width, h, 17 * kTex64, t0, 27 * kTex64, t1, r, g, b, a);
+  QuadDraw(texture, x + 16 + width, top, 0, 0, 0, 17, h, 46 * kTex64, t0, 1, t1, r, g, b, a);
 }
 
 void DropDownDraw(tWidget* w) {
@@ -177,17 +176,18 @@ void DropDownDraw(tWidget* w) {
   if (w->state == kListClosed) {
     const double alpha = w->disabled ? kGreyedAlpha : 1.0;
     // The box stands 1 px above the widget's bottom edge.
-    ThreeColumnBand(SlotTexture(kTexCheckbox), w->x, w->y - 23, w->y - 1, list->width, 23 * kTex64,
-                    46 * kTex64, alpha);
+    ThreeColumnBand(SlotTexture(kTexCheckbox), w->x, w->y - 23, w->y - 1, list->width, 23 * kTex64, 46 * kTex64, 1,
+                    1, 1, alpha);
     TextDraw(x + 10, y - 3, ItemCaption(list, list->selected), kTextStyleBlue, w->disabled ? 1 : 0, 0, 0, 0);
     return;
   }
   const uint32_t frame = SlotTexture(kTexDropdown);
   const double y0 = w->y - 8 - kRowHeight * list->selected;
   const double rows = kRowHeight * list->count;
-  ThreeColumnBand(frame, w->x, y0 - 15, y0, list->width, 0, 16 * kTex64, 1);
-  ThreeColumnBand(frame, w->x, y0, y0 + rows - 20, list->width, 17 * kTex64, 18 * kTex64, 1);
-  ThreeColumnBand(frame, w->x, y0 + rows - 22, y0 + rows - 10, list->width, 20 * kTex64, 32 * kTex64, 1);
+  ThreeColumnBand(frame, w->x, y0 - 15, y0, list->width, 0, 16 * kTex64, 1, 1, 1, 1);
+  ThreeColumnBand(frame, w->x, y0, y0 + rows - 20, list->width, 17 * kTex64, 18 * kTex64, 1, 1, 1, 1);
+  ThreeColumnBand(frame, w->x, y0 + rows - 22, y0 + rows - 10, list->width, 20 * kTex64, 32 * kTex64, 1, 1,
+                  1, 1);
   const int d = list->highlighted - list->selected;
   const double top = w->y - 21 + kRowHeight * d;
   const int a = list->highlighted == list->count - 1 ? 20 : (list->highlighted == 0 ? 2 : 13);

@@ -405,10 +405,5 @@ void PanelFrameDraw(tDialog* dialog) {
       {y0, dialog->hintY - 15, 49 * kTex64, 50 * kTex64},
       {dialog->hintY - 17, dialog->hintY - 5, 52 * kTex64, 1},
   };
-  for (const tBand& b : bands) {
-    const double h = b.bottom - b.top;
-    QuadDraw(tex, x0, b.top, 0, 0, 0, 16, h, 0, b.t0, 17 * kTex64, b.t1, kR, kG, kB, 1);
-    QuadDraw(tex, x0 + 16, b.top, 0, 0, 0, w, h, 17 * kTex64, b.t0, 27 * kTex64, b.t1, kR, kG, kB, 1);
-    QuadDraw(tex, x0 + 16 + w, b.top, 0, 0, 0, 17, h, 46 * kTex64, b.t0, 1, b.t1, kR, kG, kB, 1);
-  }
+  for (const tBand& b : bands) ThreeColumnBand(tex, x0, b.top, b.bottom, w, b.t0, b.t1, kR, kG, kB, 1);
 }

@@ -108,6 +108,11 @@ void TextFieldDraw(tWidget* widget);
 void CheckBoxDraw(tWidget* widget);
 void ButtonDraw(tWidget* widget);
 void StatusLineWidgetDraw(tWidget* widget);
+// One band of the frames of lists, buttons and the hint box: a left cap
+// 16 px, the middle width px and a right cap 17 px, from texture columns
+// 0..17/64, 17/64..27/64 and 46/64..1, texture rows t0..t1.
+void ThreeColumnBand(uint32_t texture, double x, double top, double bottom, double width, double t0, double t1,
+                     double r, double g, double b, double a);
 void DialogHintDraw(tDialog* dialog);
 void PanelFrameDraw(tDialog* dialog);
 // The 8 x 10 tile frame of the framed dialogs with its title word (band
