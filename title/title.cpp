@@ -33,10 +33,9 @@ uint8_t gTutorialAutoOpen;
 uint8_t gQuitRequested;
 uint8_t gRoundIntroNeverAgainBox;
 
-// Title frames run their logic in fixed 16 ms steps and last at least 8 ms.
+// Title frames run their logic in fixed 16 ms steps and keep the display's pace.
 constexpr double kTitleStepMs = 16.0;
 constexpr double kTitleMaxElapsedMs = 96.0;
-constexpr double kTitleMinFrameMs = 8.0;
 constexpr double kGlobalRefreshMs = 600000.0;
 constexpr int kTitleCentreColumn = 8;
 constexpr double kTitleButtonFactor = 0.6;
@@ -173,7 +172,7 @@ int TitleFrame() {
     if (r != kTitleStay) return r;
   }
   if (!gWindowDeactivated) TitleScreenDraw();
-  SleepUntil(gFrameClock.thisFrame + kTitleMinFrameMs);
+  FramePaceWait(gFrameClock.thisFrame);
   return kTitleStay;
 }
 
