@@ -30,14 +30,18 @@ int gAlert;
 tTitleBalloon gTitleBalloon;
 uint8_t gAboutOpen;
 int gTitleMenuSelection;
+int gTitleMenuHover;
+int gTitleMenuPressed;
+uint8_t gTutorialAutoOpen;
 uint8_t gQuitRequested;
 uint8_t gRoundIntroNeverAgainBox;
 
-// Title frames run their logic in fixed 16 ms steps and last at least 8 ms.
+// Title frames run their logic in fixed 16 ms steps and keep the display's pace.
 constexpr double kTitleStepMs = 16.0;
 constexpr double kTitleMaxElapsedMs = 96.0;
-constexpr double kTitleMinFrameMs = 8.0;
 constexpr double kGlobalRefreshMs = 600000.0;
+constexpr int kTitleCentreColumn = 8;
+constexpr double kTitleButtonFactor = 0.6;
 
 void TitleEnter() {
   if (gQuitRequested) return;
@@ -99,7 +103,7 @@ static void AboutKeys(tInputEvent* e) {
     gAboutOpen = 1;
     CreditsStart();
     AboutOpenReset();
-    SamplePlay(kSoundTitleButton, kBlocksSoundColumn, 0.6);
+    SamplePlay(kSoundTitleButton, kTitleCentreColumn, kTitleButtonFactor);
     e->type = kEventNone;
     e->character = 0;
     return;
@@ -113,34 +117,78 @@ static void AboutKeys(tInputEvent* e) {
   gAboutClosePressed = 1;
   gAboutCloseCountdown = 5;  // closes four steps later, drawn pressed
   e->type = kEventNone;
-  SamplePlay(kSoundTitleButton, kBlocksSoundColumn, 0.6);
+  SamplePlay(kSoundTitleButton, kTitleCentreColumn, kTitleButtonFactor);
   gEnterLatch = 1;
   gEscapeLatch = 1;
+}
+
+// The dialog shortcuts: a letter opens its dialog, or closes it when it is
+// the one open and not already closing.
+static void DialogShortcut(const tInputEvent* event) {
+  if (event->type != kEventChar) return;
+  const int c = event->character;
+  struct tShortcut {
+    int letter;
+    int kind;
+    void (*toggle)();
+  };
+  static const tShortcut kShortcuts[] = {
+      {'s', kDialogSettings, SettingsDialogToggle},
+      {'t', kDialogScores, ScoresDialogToggle},
+      {'h', kDialogTutorial, TutorialDialogToggle},
+  };
+  for (const tShortcut& s : kShortcuts) {
+    if (c != s.letter && c != s.letter - 'a' + 'A') continue;
+    if (gDialog && (gDialog->kind != s.kind || gDialog->closeCountdown != 0)) continue;
+    SamplePlay(kSoundTitleButton, kTitleCentreColumn, kTitleButtonFactor);
+    s.toggle();
+  }
+}
+
+// Enter and Escape act once per press: a key that has acted, or that was
+// held into the title, must be released first.
+static void TitleLatchesRelease() {
+  if (!ActionKeyDown(kActionConfirm)) gEnterLatch = 0;
+  if (!ActionKeyDown(kActionEscape)) gEscapeLatch = 0;
 }
 
 int TitleUpdate(double dt) {
   if (gQuitRequested) return kTitleQuit;
   int result = kTitleStay;
-  if (!ActionKeyDown(kActionEscape)) gEscapeLatch = 0;
-  if (!ActionKeyDown(kActionConfirm)) gEnterLatch = 0;
+  TitleLatchesRelease();
   if (EventPoll(&gInputEvent)) {
-    MascotClick(&gInputEvent);
-    AboutKeys(&gInputEvent);
-    if (gAboutOpen && gInputEvent.type != kEventQuit) {
-      // the box takes the keys (BlocksUpdate below)
-    } else if (gInputEvent.type == kEventQuit ||
-        (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEscape && !gEscapeLatch)) {
-      gQuitRequested = 1;
-      result = kTitleQuit;
-    } else if (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEnter &&
-               gPendingMessage.kind != kMsgSysKeyDown) {  // Alt+Enter switches the screen mode
-      gTutorialRound = kRoundNone;
-      GameStartStatsCount();  // takes the game's copies of the options too
-      DialogClose(&gDialog);
-      result = kTitleNewGame;
+    tInputEvent& ev = gInputEvent;
+    MascotClick(&ev);
+    const bool dialogOpen = gDialog != nullptr;
+    uint8_t consumed = 0;
+    if (dialogOpen) {
+      consumed = DialogInput(gDialog, &ev);
+      SettingsDialogRefresh(gDialog);
+    }
+    if (!consumed && !dialogOpen) AboutKeys(&ev);
+    if (!consumed) {
+      if (ev.type == kEventQuit) {
+        gQuitRequested = 1;
+        result = kTitleQuit;
+      } else if (gAboutOpen) {
+        // the box takes the keys (BlocksUpdate below)
+      } else if (!dialogOpen && ev.type == kEventKey && ev.key == kKeyEscape && !gEscapeLatch) {
+        gQuitRequested = 1;
+        result = kTitleQuit;
+      } else if (!dialogOpen && ev.type == kEventKey && ev.key == kKeyEnter && !gEnterLatch &&
+                 gPendingMessage.kind != kMsgSysKeyDown) {  // Alt+Enter switches the screen mode
+        gEnterLatch = 1;
+        gTutorialRound = kRoundNone;
+        GameStartStatsCount();  // takes the game's copies of the options too
+        DialogClose(&gDialog);
+        result = kTitleNewGame;
+      } else {
+        DialogShortcut(&ev);
+      }
     }
     MessageDispatch();
   }
+  if (result == kTitleStay && gDialog) DialogStepRun(dt);
   if (result == kTitleStay && gAboutOpen) BlocksUpdate(dt);
   if (result == kTitleStay && !gWindowDeactivated) {
     TitleUpdateAnimations(dt);
@@ -166,7 +214,7 @@ int TitleFrame() {
     if (r != kTitleStay) return r;
   }
   if (!gWindowDeactivated) TitleScreenDraw();
-  SleepUntil(gFrameClock.thisFrame + kTitleMinFrameMs);
+  FramePaceWait(gFrameClock.thisFrame);
   return kTitleStay;
 }
 
@@ -177,6 +225,7 @@ void TitleScreenDraw() {
   TileLayerDraw(&gTitleFgLayer);
   if (gAboutOpen) AboutBoxDraw();
   TextDraw(236, 580, "Press Enter to play, Escape to quit", kTextStyleGold);
+  DialogDraw(gDialog);
   PresentFrame();
 }
 
