@@ -38,6 +38,12 @@ start_xvfb() {
   fail "Xvfb did not start on $DISPLAY"
 }
 
+stop_xvfb() {  # ends the server of start_xvfb, so that another can start
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
+  return 0
+}
+
 # A private run folder: the program and its data, an empty Settings folder.
 make_run_dir() {
   [ -x "$BUILD_DIR/run/velmora" ] || fail "no program at $BUILD_DIR/run/velmora"
