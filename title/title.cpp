@@ -30,10 +30,9 @@ int gTitleMenuSelection;
 uint8_t gQuitRequested;
 uint8_t gRoundIntroNeverAgainBox;
 
-// Title frames run their logic in fixed 16 ms steps and last at least 8 ms.
+// Title frames run their logic in fixed 16 ms steps and keep the display's pace.
 constexpr double kTitleStepMs = 16.0;
 constexpr double kTitleMaxElapsedMs = 96.0;
-constexpr double kTitleMinFrameMs = 8.0;
 constexpr double kGlobalRefreshMs = 600000.0;
 
 void TitleEnter() {
@@ -122,7 +121,7 @@ int TitleFrame() {
     if (r != kTitleStay) return r;
   }
   if (!gWindowDeactivated) TitleScreenDraw();
-  SleepUntil(gFrameClock.thisFrame + kTitleMinFrameMs);
+  FramePaceWait(gFrameClock.thisFrame);
   return kTitleStay;
 }
 
