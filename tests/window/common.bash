@@ -142,6 +142,23 @@ position() {  # position WINDOW: "x,y" of the window on the screen
   xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'
 }
 
+geometry() {  # geometry WINDOW: "WxH", the window's size
+  xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p'
+}
+
+# wait_window QUERY WANTED: waits until QUERY (position or geometry) of the
+# game window gives WANTED.
+wait_window() {
+  for _ in $(seq 100); do
+    game_window
+    [ "$("$1" "$WID")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "the window's $1 is $("$1" "$WID"), not $2"
+}
+wait_position() { wait_window position "$1"; }  # WANTED "x,y"
+wait_geometry() { wait_window geometry "$1"; }  # WANTED "WxH"
+
 # gl_screens BINARY SHOTS...: runs a drawing test of the build on a real
 # OpenGL context (Mesa's software renderer) under our own Xvfb, then checks
 # that it wrote each SHOT.png into build/screens/.

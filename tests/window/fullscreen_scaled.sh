@@ -47,19 +47,6 @@ point_at() {  # point_at GX GY: the pointer to the screen place of a game positi
   xdotool mousemove --sync "$x" "$y" 2>/dev/null || xdotool mousemove "$x" "$y"
 }
 
-geometry() {  # geometry WINDOW: "WxH" of the window
-  xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p'
-}
-
-wait_geometry() {  # wait_geometry WANTED
-  for _ in $(seq 100); do
-    game_window
-    [ "$(geometry "$WID")" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the window is $(geometry "$WID"), not $1"
-}
-
 # The 3x3-cell boxes a segment under the pointer covers (game pixels: the
 # field starts at 25, cells are 50 wide), and a stretch of sky neither touches.
 BOX_A="125 125 150 150"  # pointer at (175, 175)
@@ -116,12 +103,7 @@ above "$(difference "$SCREENS/scaled-full-1024.png" "$SCREENS/.title-1024.png")"
   fail "the full-screen title is not the windowed title scaled to the screen"
 press "$WID" alt+Return
 wait_geometry 800x600
-wait_position_back=""
-for _ in $(seq 50); do
-  [ "$(position "$WID")" = "100,100" ] && { wait_position_back=1; break; }
-  sleep 0.1
-done
-[ -n "$wait_position_back" ] || fail "back in a window at $(position "$WID"), not 100,100"
+wait_position 100,100
 press "$WID" Escape
 wait_exit
 [ "$STATUS" = 0 ] || fail "exit status $STATUS after Escape"
