@@ -92,6 +92,26 @@ void LeafDraw(cairo_t* cr, double x, double y, double length, double angle, tCol
 void CartoonEye(cairo_t* cr, double cx, double cy, double r, double lookX, double lookY, double open);
 void CartoonMouth(cairo_t* cr, double cx, double cy, double w, double mood, double open, tColour ink);
 
+// --- the mascot --------------------------------------------------------------
+// The game's mascot, a round-headed girl with sky-blue hair in a sunny dress,
+// drawn about (cx, top): `size` is her full height from the top of her head
+// to her feet. The tutorial and the score pages show her in these poses; the
+// title draws her too.
+enum tMascotPose {
+  kMascotStand,      // arms down, smiling
+  kMascotWave,       // her right hand (left in the picture) raised
+  kMascotPoint,      // her left arm (right in the picture) pointing sideways
+  kMascotCheer,      // both arms up
+  kMascotThink,      // a finger at her chin
+};
+struct tMascotLook {
+  tMascotPose pose = kMascotStand;
+  double lookX = 0, lookY = 0;  // where her eyes look, -1..1
+  bool wink = false;            // her left eye (right in the picture) shut
+  bool bust = false;            // only her head and shoulders
+};
+void MascotDraw(cairo_t* cr, double cx, double top, double size, const tMascotLook& look);
+
 // Copies the picture drawn by `draw` mirrored left to right, pixel for pixel.
 void MirrorOf(cairo_t* cr, int w, int h, void (*draw)(cairo_t*, int, int));
 // Clears the outermost `margin` pixels of a frame so clamped sampling never
