@@ -237,6 +237,19 @@ void StoneSlabDraw(cairo_t* cr, double x, double y, double w, double h, double r
   cairo_stroke(cr);
 }
 
+void GradientInkedFill(cairo_t* cr, double x0, double y0, double x1, double y1, tColour from, tColour to,
+                       double outline) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  Stop(p, 0, from);
+  Stop(p, 1, to);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  SetColour(cr, kArtInk);
+  cairo_set_line_width(cr, outline);
+  cairo_stroke(cr);
+}
+
 void ButtonDraw(cairo_t* cr, double x, double y, double w, double h, tColour face) {
   double r = h / 2;
   RoundedRect(cr, x + 1, y + 1, w - 2, h - 2, r);

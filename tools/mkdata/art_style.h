@@ -71,6 +71,10 @@ void CloudBankDraw(cairo_t* cr, double x, double y, double w, double h, int seed
 // --- stone, buttons, lettering ------------------------------------------------
 // A rounded stone slab with speckles, a lit top edge and a shaded bottom edge.
 void StoneSlabDraw(cairo_t* cr, double x, double y, double w, double h, double radius, tColour base, int seed);
+// Fills the current path with a linear gradient from `from` at (x0, y0) to
+// `to` at (x1, y1) and outlines it in ink `outline` pixels wide.
+void GradientInkedFill(cairo_t* cr, double x0, double y0, double x1, double y1, tColour from, tColour to,
+                       double outline);
 // A glossy pill button face.
 void ButtonDraw(cairo_t* cr, double x, double y, double w, double h, tColour face);
 // Text with a dark outline, fitted into the box (shrinks to fit, never grows

@@ -95,15 +95,7 @@ static void FramePlate(cairo_t* cr, double stripX) {
 // side (strip x from 30 to 94, rows 26 to 48).
 static void FrameLedge(cairo_t* cr, double stripX) {
   RoundedRect(cr, stripX + 30.5, 26.5, 63, 21, 8);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 26, 0, 48);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.80, 0.84, 0.90, 1);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.50, 0.55, 0.63, 1);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  SetColour(cr, kArtInk);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  GradientInkedFill(cr, 0, 26, 0, 48, {0.80, 0.84, 0.90, 1}, {0.50, 0.55, 0.63, 1}, 1.5);
   cairo_move_to(cr, stripX + 38, 29.5);
   cairo_line_to(cr, stripX + 86, 29.5);
   SetColour(cr, WithAlpha(kWhite, 0.6));
@@ -166,15 +158,7 @@ static void Pill(cairo_t* cr, double y, double h, tColour face) {
 
 static void CheckBox(cairo_t* cr, double x, double y, bool ticked) {
   RoundedRect(cr, x + 0.75, y + 0.75, 12.5, 12.5, 3);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + 14);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.80, 0.88, 0.98, 1);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  SetColour(cr, kArtInk);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  GradientInkedFill(cr, 0, y, 0, y + 14, kWhite, {0.80, 0.88, 0.98, 1}, 1.5);
   if (!ticked) return;
   cairo_move_to(cr, x + 3, y + 7);
   cairo_line_to(cr, x + 6.5, y + 11);
@@ -433,15 +417,7 @@ static void MouseFromAbove(cairo_t* cr, double x, double y) {
   cairo_curve_to(cr, 14, 122, 2, 100, 2, 62);
   cairo_curve_to(cr, 2, 34, 12, 14, 34, 14);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 14, 72, 122);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.98, 0.99, 1.0, 1);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.70, 0.76, 0.86, 1);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  SetColour(cr, kArtInk);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  GradientInkedFill(cr, 0, 14, 72, 122, {0.98, 0.99, 1.0, 1}, {0.70, 0.76, 0.86, 1}, 2);
   // the buttons' parting and their lower edge
   cairo_move_to(cr, 34, 14);
   cairo_line_to(cr, 34, 56);
