@@ -37,11 +37,6 @@ constexpr double kAutoPlayGuardTicks = 40;
 constexpr double kCursorHideTicks = 100;
 constexpr double kPlaceCooldownTicks = 15;
 
-static int Difficulty() {
-  int d = gSettings.difficulty;
-  return d < 0 ? 0 : (d > 5 ? 5 : d);
-}
-
 static int SpeedIndex(int speed) { return speed < 0 ? 0 : (speed > 2 ? 2 : speed); }
 
 static bool HelpfulMode() { return gSettings.gameModes[kModeHelpful] != 0; }
@@ -229,7 +224,7 @@ static bool EventHandle(bool* abandon) {
 
 static void SegmentAbandon() {
   const int type = gSettings.gameType;
-  const int d = Difficulty();
+  const int d = DifficultyIndexGet();
   gEscapeLatch = 1;
   if (type == kGameTypeRegular || type == kGameTypeKumo) gSegment.phase = kPhaseAbandoned;
   gSegment.phaseTimer = 0;
