@@ -2,6 +2,7 @@
 // (lifts an unfrozen path piece away): every field cell scored by what the
 // effect would do there.
 #include "placement/placement.h"
+#include "placement/search.h"
 #include "placement/search_internal.h"
 #include "platform/rand.h"
 #include "sky/segment.h"

@@ -1,6 +1,7 @@
 // The morph (lands on an empty cell as the path piece that suits it best),
 // its finder, and the random place of the heart and mystery segments.
 #include "placement/placement.h"
+#include "placement/search.h"
 #include "placement/search_internal.h"
 #include "platform/rand.h"
 #include "sky/segment.h"

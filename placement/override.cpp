@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "placement/placement.h"
+#include "placement/search.h"
 #include "placement/search_internal.h"
 #include "sky/segment.h"
 

@@ -3,6 +3,7 @@
 // else the one that builds the longest chain whose ends come closest, else
 // the one that fits most tidily.
 #include "placement/placement.h"
+#include "placement/search.h"
 #include "placement/search_internal.h"
 #include "platform/rand.h"
 #include "sky/segment.h"
@@ -60,7 +61,10 @@ uint8_t HelpfulLoopFind(int id) {
 }
 
 // A chain measured at a placement, after the placement's penalties.
-int HelpfulChainPenalised(int id, int x, int y, int length, int walls, int clouds, int blocks) {
+// conflicts() counts the segment's conflicts at the box.
+template <typename Conflicts>
+static int ChainPenalised(int id, int x, int y, int length, int walls, int clouds, int blocks,
+                          Conflicts conflictsCount) {
   if (IsCrossingCentred(id) && length > 1 && CellOnOuterRing(x + 1, y + 1)) {
     length -= 5;
     if (length < 1) length = 1;
@@ -71,10 +75,15 @@ int HelpfulChainPenalised(int id, int x, int y, int length, int walls, int cloud
     if (factor < 10) factor = 10;
     return ScoreScaled(length, factor);
   }
-  const int conflicts = ScanConflictsCount(id, x, y);
+  const int conflicts = conflictsCount();
   if (conflicts >= 2) return ScoreScaled(length, 30);
   if (conflicts == 1) return ScoreScaled(length, 50);
   return length;
+}
+
+int HelpfulChainPenalised(int id, int x, int y, int length, int walls, int clouds, int blocks) {
+  return ChainPenalised(id, x, y, length, walls, clouds, blocks,
+                        [=] { return HelpfulConflictsCount(id, x, y); });
 }
 
 uint8_t HelpfulSegmentFind(int id) {
@@ -95,7 +104,8 @@ uint8_t HelpfulSegmentFind(int id) {
         if (expander) r = pieces;
         int length, gap;
         SkyChainGap(x + anchor % 3, y + anchor / 3, id, &length, &gap, 0);
-        length = HelpfulChainPenalised(id, x, y, length, walls, clouds, blocks);
+        length = ChainPenalised(id, x, y, length, walls, clouds, blocks,
+                                [=] { return ScanConflictsCount(id, x, y); });
         if (length <= r) continue;
         if (!(length > q || (length == q && gap != 0 && gap < bestGap))) continue;
         q = length;

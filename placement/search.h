@@ -61,6 +61,21 @@ int SkyCloudClusterScore(uint8_t useMask);
 // rotator id's centre turns.
 uint8_t SkyRotatorTurnTry(int id, int x, int y, uint8_t apply);
 
+// ---- the finders, each storing its choice in gOverride -----------------------------
+// The path finders answer 1 when they stored a place; the special finders
+// (every one after HelpfulSpecialFind, its dispatch: 0 for other ids)
+// always answer 1 and store a place only when some score is above 0.
+uint8_t HelpfulLoopFind(int id);
+uint8_t HelpfulSegmentFind(int id);
+uint8_t HelpfulScoredPlaceFind(int id);
+uint8_t HelpfulSpecialFind(int id);
+uint8_t HelpfulDropletFind(int id);
+uint8_t HelpfulStarFind(int id);
+uint8_t HelpfulRotatorFind(int id);
+uint8_t HelpfulBalloonFind(int id);
+uint8_t HelpfulMorphFind(int id);
+uint8_t HelpfulRandomPlaceFind(int id);
+
 // ---- what the finders score, one placement or cell at a time ------------------------
 
 // The segment finder's chain length at box (x, y) after the penalties: a

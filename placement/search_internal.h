@@ -119,18 +119,6 @@ inline int FloodDistance(int ax, int ay, int bx, int by, Open open) {
   return 0;
 }
 
-// ---- the finders, each storing its choice in gOverride ----------------------------
-uint8_t HelpfulLoopFind(int id);
-uint8_t HelpfulSegmentFind(int id);
-uint8_t HelpfulScoredPlaceFind(int id);
-uint8_t HelpfulSpecialFind(int id);
-uint8_t HelpfulDropletFind(int id);
-uint8_t HelpfulStarFind(int id);
-uint8_t HelpfulRotatorFind(int id);
-uint8_t HelpfulBalloonFind(int id);
-uint8_t HelpfulMorphFind(int id);
-uint8_t HelpfulRandomPlaceFind(int id);
-
 // Writes template id's current turn into gOverride.piece.
 void OverridePieceFromTemplate(int id);
 // Writes a saved turn into template id and gOverride.piece.
