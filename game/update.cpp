@@ -51,6 +51,24 @@ static bool HelpfulMode() { return gSettings.gameModes[kModeHelpful] != 0; }
 // The player steers (auto-play is off, or cannot be on without the helpful mode).
 static bool PlayerSteers() { return !gAutoPlay || !HelpfulMode(); }
 
+void InputGameClear() {
+  gUnpauseLatch = 0;
+  gAutoPlay = 0;
+  gMouseRotateHeld = 0;
+  gMouseSteering = 0;
+  gMousePlaceHeld = 0;
+  gAutoPlayGuard = 0;
+  gCursorHideTimer = 0;
+  gMoveCooldown = 0;
+  gRotateCooldown = 0;
+  gPlaceCooldown = 0;
+  gWheelTurnsLeft = 0;
+  gWheelTurnsRight = 0;
+  gPauseLatch = 1;
+  gEnterLatch = 1;
+  gEscapeLatch = 1;
+}
+
 static void PausedTimeCredit() { gPausedTimeTotal += TimeRead() - gScore.pauseStartTime; }
 
 // ---- pause ------------------------------------------------------------------------------
@@ -67,7 +85,7 @@ static void PauseToggle() {
     gScore.autoPause = 0;
     gScore.pauseStartTime = TimeRead();
     if (gSettings.pauseMusic) MusicPause();
-    if (!gRoundIntro) SamplePlay(20, 8, 0.8);
+    if (!gRoundIntro) SamplePlay(kSoundPause, 8, 0.8);
   } else {
     gScore.autoPause = 0;
     PausedTimeCredit();
@@ -94,14 +112,14 @@ static void AutoPlayToggle() {
 // ---- the step's input event -----------------------------------------------------------------
 
 static void OnlineLabelInput(const tInputEvent& ev) {
-  tOnlineLabelRect& label = gOnlineLabelRect;
-  if (!label.clickable) return;
-  label.hovered = ev.x >= label.left - 3 && ev.x <= label.right + 3 && ev.y >= label.baseline - 18 &&
-                  ev.y <= label.baseline;
-  if (ev.type == kEventLeftDown && label.hovered) {
+  tStatusLabel& label = gStatusLabel;
+  if (!label.shown) return;
+  label.hover = ev.x >= label.left - 3 && ev.x <= label.right + 3 && ev.y >= label.baseline - 18 &&
+                ev.y <= label.baseline;
+  if (ev.type == kEventLeftDown && label.hover) {
     NetworkRequestRetry();
-    label.clickable = 0;
-    label.hovered = 0;
+    label.shown = 0;
+    label.hover = 0;
   }
 }
 
@@ -226,7 +244,7 @@ static void SegmentAbandon() {
     SkyResolveUntilDone(0, 0);
     if (!TesaRoundWon()) gScore.level = kTesaRotations[d];
   }
-  if (gTutorialRound == 12) gScore.lives = 1;
+  if (gTutorialRound == kRoundStar) gScore.lives = 1;
   if (gScore.lives != 0) {
     gScore.lives--;
     if (gScore.lives == 0) {
@@ -241,7 +259,7 @@ static void SegmentAbandon() {
       }
     }
   }
-  SamplePlay(29, 8, 0.2);
+  SamplePlay(kSoundEscape, 8, 0.2);
 }
 
 static void MouseTurns() {
@@ -277,7 +295,7 @@ static void KeyboardMoves(double dt) {
       dx = -dx;
       dy = -dy;
     }
-    if (SegmentMove(dx, dy, dt)) SamplePlay(2, gSegment.x, 0.2);
+    if (SegmentMove(dx, dy, dt)) SamplePlay(kSoundMove, gSegment.x, 0.2);
   }
   if (ActionKeyDown(kActionDrop) && !gUnpauseLatch) {
     gMouseSteering = 0;
@@ -411,7 +429,7 @@ bool GameUpdate(double dt) {
   if (gScore.firstFrameDrawn) {
     if (gSettings.gameType == kGameTypeKumo) {
       if (!gScore.kumoStarted) KumoBoardBuild();
-    } else if (gTutorialRound == 9 && !gTutorialFrostReady) {
+    } else if (gTutorialRound == kRoundFrost && !gTutorialFrostReady) {
       TutorialSkyFrost();
     }
   }

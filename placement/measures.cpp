@@ -13,7 +13,7 @@ static int KindAt(int x, int y) { return SkyCellInField(x, y) ? gSky[x][y].kind 
 // Measures starting on a crossing make two passes: the single kind 7, or
 // the crossing-centred segments.
 static bool StartsOnCrossing(int id, uint8_t single) {
-  return single ? id == kKindCrossing : (id == kSegCrossing || id == 11 || id == kSegCrossedStraights);
+  return single ? id == kKindCrossing : (id == kSegCrossing || id == kSegCrossingBar || id == kSegCrossedStraights);
 }
 
 // The start direction of pass 0 (the first way in) and pass 1 (moving left).

@@ -10,6 +10,11 @@
 tOverride gOverride;
 tOverride OverrideCopy;
 
+void PlacementGameClear() {
+  gOverride = tOverride{};
+  OverrideCopy = tOverride{};
+}
+
 const uint8_t kKindOpens[kKindCount][5] = {
     // none up down left right
     {0, 0, 0, 0, 0},  // empty
@@ -45,7 +50,8 @@ void HelpfulOverrideSet(int x, int y, int id) {
 // they join (the expanders 29, 76 and 89 join paths).
 static bool SearchTreatsAsSpecial(int id) {
   return (id >= kSegDroplet && id <= kSegBalloon && id != kSegStraightExpander) ||
-         (id >= 77 && id <= 88) || id == kSegHeart || id == kSegMystery || id == kSegMorph;
+         (id >= kSegDropletShapeFirst && id <= kSegDropletShapeLast) || id == kSegHeart ||
+         id == kSegMystery || id == kSegMorph;
 }
 
 uint8_t HelpfulOverrideFind(int id) {

@@ -18,7 +18,7 @@ static bool IsExpander(int id) {
   return id == kSegStraightExpander || id == kSegCrossingExpander || id == kSegCurveExpander;
 }
 static bool IsCrossingCentred(int id) {
-  return id == kSegCrossing || id == 11 || id == kSegCrossedStraights;
+  return id == kSegCrossing || id == kSegCrossingBar || id == kSegCrossedStraights;
 }
 
 // The cell the measures start from: the last non-empty template cell in row

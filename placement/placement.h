@@ -18,9 +18,11 @@ struct tOverride {
 
 // Lifetime: gOverride lives from one search to the end of SegmentSpawn;
 // OverrideCopy is the suggestion kept for the segment on screen until the
-// next spawn or game start. Both are cleared by NewGame.
+// next spawn or game start. Both are cleared by PlacementGameClear (every
+// new game).
 extern tOverride gOverride;
 extern tOverride OverrideCopy;
+void PlacementGameClear();
 
 // Clears gOverride and the mask of every cell, then looks for the most
 // useful place of segment id: the special segments through their own

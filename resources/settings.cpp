@@ -6,7 +6,6 @@
 
 #include "platform/rand.h"
 #include "platform/window.h"
-#include "title/title.h"
 
 // Lifetime: the whole run (see settings.h).
 tGlobalSettings gSettings;
@@ -90,6 +89,8 @@ static void PreferencesDefaultsSet(bool clearAll) {
   WindowPosStore(&gSettings, 100, 100);
 }
 
+void (*gBlocksShapeNextHook)();
+
 static void BlocksWellWallsBuild() {
   for (int c = 0; c < kBlocksColumns; c++) {
     for (int r = 0; r < kBlocksRows; r++) {
@@ -99,9 +100,7 @@ static void BlocksWellWallsBuild() {
   }
 }
 
-static void BlocksDefaultsSet() {
-  gBlocksGame.nextShape = RandMod(7);
-  BlocksShapeNext();
+void BlocksGameClear() {
   std::memset(gBlocksGame.dropOffset, 0, sizeof gBlocksGame.dropOffset);
   std::memset(gBlocksGame.clearFade, 0, sizeof gBlocksGame.clearFade);
   std::memset(gBlocksGame.vanishColour, 0, sizeof gBlocksGame.vanishColour);
@@ -110,7 +109,6 @@ static void BlocksDefaultsSet() {
   std::memset(gBlocksGame.shapeCounts, 0, sizeof gBlocksGame.shapeCounts);
   gBlocksGame.level = 0;
   gBlocksGame.fallClock = 0.0;
-  gBlocksGame.gameOverCountdown = 1.0;
   gBlocksGame.slideX = 0.0;
   gBlocksGame.slideY = 0.0;
   gBlocksGame.turnAngle = 0.0;
@@ -119,6 +117,13 @@ static void BlocksDefaultsSet() {
   gBlocksGame.pieces = 0;
   gBlocksGame.score = 0;
   gBlocksGame.bestAnnounced = 0;
+}
+
+static void BlocksDefaultsSet() {
+  gBlocksGame.nextShape = RandMod(7);
+  if (gBlocksShapeNextHook) gBlocksShapeNextHook();
+  BlocksGameClear();
+  gBlocksGame.gameOverCountdown = 1.0;  // the first update starts a game
   gBlocksGame.fiveCellShapes = 0;
   gBlocksGame.stepDrop = 0;
   gBlocksGame.best = 1000;

@@ -12,8 +12,10 @@
 const double kMoveSpeed[3] = {6, 8, 10};
 const double kRotateSpeed[3] = {6, 8, 10};
 
-// Lifetime: one game; cleared by the new-game set-up.
+// Lifetime: one game; see the header.
 int gTurnedShape[3][3];
+
+void SteerGameClear() { memset(gTurnedShape, 0, sizeof(gTurnedShape)); }
 
 uint8_t SegmentIsUnturnable(int id) {
   return id == kSegCrossing || id == kSegCrossedStraights || id == kSegDroplet ||
@@ -42,7 +44,7 @@ void SegmentRotateLeft() {
   gSegment.targetAngle -= 90;
   if (gSegment.targetAngle < 0) gSegment.targetAngle += 360;
   gSegment.turnDir = kTurnClockwise;
-  SamplePlay(4, gSegment.x, 0.1);
+  SamplePlay(kSoundTurn, gSegment.x, 0.1);
 }
 
 void SegmentRotateRight() {
@@ -56,7 +58,7 @@ void SegmentRotateRight() {
   gSegment.targetAngle += 90;
   if (gSegment.targetAngle > 360) gSegment.targetAngle -= 360;
   gSegment.turnDir = kTurnCounterClockwise;
-  SamplePlay(4, gSegment.x, 0.1);
+  SamplePlay(kSoundTurn, gSegment.x, 0.1);
 }
 
 // A turned template may stick out of the field at the box's border

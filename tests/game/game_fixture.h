@@ -31,6 +31,7 @@ constexpr int kTestKeyTurnRight = 'E';
 inline void GameFlowReset() {
   FakeOsReset();
   InitStuff();
+  FramePaceSet(0, 0);
   SkyTestStateReset();
   memset(&gSettings, 0, sizeof gSettings);
   gSettings.movementSpeed = 1;
@@ -50,7 +51,7 @@ inline void GameFlowReset() {
   memset(&gInputEvent, 0, sizeof gInputEvent);
   DialogClose(&gDialog);
   gSoundDisabled = 1;
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   gRoundIntro = 0;
   gRoundIntroClose = 0;
   gFrameClock = tFrameClock{};

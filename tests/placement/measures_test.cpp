@@ -44,7 +44,7 @@ TEST_F(Placement, ConflictsCountClosedSidesFacingOpenings) {
       {"a straight below a vertical straight", ".|.\n...", 0, 1, 1, 1},
       {"a straight beside a straight", "...\n...\n-..", 0, 1, 1, 0},
       {"a crossing never conflicts", ".|.\n...\n.|.", kSegCrossing, 1, 1, 0},
-      {"the segment's own cells do not count", "", 11, 3, 3, 0},
+      {"the segment's own cells do not count", "", kSegCrossingBar, 3, 3, 0},
       {"closed on both sides between two vertical straights", ".|.\n...\n.|.", 0, 1, 1, 2},
       {"a neighbour outside the field never counts", "", 0, 0, 0, 0},
   };

@@ -264,7 +264,7 @@ TEST(PlacementProperties, FloodsMatchTheLevelSweep) {
         const int kind = gSky[x][y].kind;
         if (KindIsPath(kind)) {
           MaskFromKinds();
-          for (int id : {kind, 2, 11, 24, 30})
+          for (int id : {kind, kSegCrossing, kSegCrossingBar, kSegCrossedStraights, kSegRotator})
             for (bool single : {true, false}) {
               if (single && id != kind) continue;
               int len, gap, len2, gap2;

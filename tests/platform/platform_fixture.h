@@ -10,7 +10,7 @@
 #include "platform/fake/os_fake.h"
 #include "platform/fatal.h"
 #include "platform/input.h"
-#include "platform/main_loop.h"
+#include "platform/main/main_loop.h"
 #include "platform/msgbox.h"
 #include "platform/os.h"
 #include "platform/timing.h"
@@ -28,6 +28,7 @@ inline void PlatformStateReset() {
   gTimerPeriod = 0;
   gTimerTickSum.store(0.0);
   gTickWrapped = 0;
+  FramePaceSet(0, 0);
   gWindowInited = 0;
   gFullScreen = 0;
   gMonitorNumber = 0;

@@ -18,14 +18,14 @@ inline void SkyRulesReset() {
   SkyTestStateReset();
   memset(&gScore, 0, sizeof(gScore));
   memset(&gSettings, 0, sizeof(gSettings));
-  memset(gTurnedShape, 0, sizeof(gTurnedShape));
+  SteerGameClear();
   gSettings.movementSpeed = 1;
   gSettings.rotationSpeed = 1;
   gSettings.difficulty = 2;
   gScore.level = 1;
   gScore.lives = 3;
   gScore.introAge = 25;
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   gAutoPlay = 0;
   gMouseSteering = 0;
   gSoundDisabled = 1;
