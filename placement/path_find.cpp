@@ -9,10 +9,7 @@
 #include "sky/segment.h"
 
 // Box positions tried: columns 0..16, rows 0..9 (the loop finder 0..8).
-constexpr int kBoxColumns = 17;
-constexpr int kBoxRows = 10;
 constexpr int kLoopBoxRows = 9;
-constexpr int kTurns = 4;
 
 static bool IsExpander(int id) {
   return id == kSegStraightExpander || id == kSegCrossingExpander || id == kSegCurveExpander;
@@ -42,9 +39,9 @@ uint8_t HelpfulLoopFind(int id) {
   int best = 0;
   int saved[9] = {};
   PlaceScanBegin();
-  for (int turn = 0; turn < kTurns; turn++) {
+  for (int turn = 0; turn < kScanTurns; turn++) {
     for (int y = 0; y < kLoopBoxRows; y++)
-      for (int x = 0; x < kBoxColumns; x++) {
+      for (int x = 0; x < kScanBoxColumns; x++) {
         if (!PlaceScanTry(id, x, y, nullptr, 0, nullptr, nullptr, nullptr)) continue;
         const int length = SkyLoopLength(id, x + anchor % 3, y + anchor / 3, 0);
         if (length <= best) continue;
@@ -96,9 +93,9 @@ uint8_t HelpfulSegmentFind(int id) {
   int anchor = AnchorFind(id, centred);
   int saved[9] = {};
   PlaceScanBegin();
-  for (int turn = 0; turn < kTurns; turn++) {
-    for (int y = 0; y < kBoxRows; y++)
-      for (int x = 0; x < kBoxColumns; x++) {
+  for (int turn = 0; turn < kScanTurns; turn++) {
+    for (int y = 0; y < kScanBoxRows; y++)
+      for (int x = 0; x < kScanBoxColumns; x++) {
         int pieces, walls, clouds, blocks;
         if (!PlaceScanTry(id, x, y, &pieces, 0, &walls, &clouds, &blocks)) continue;
         if (expander) r = pieces;
@@ -209,37 +206,5 @@ int HelpfulPlaceScore(int id, int x, int y) {
 }
 
 uint8_t HelpfulScoredPlaceFind(int id) {
-  int score[kTurns][kBoxRows][kBoxColumns] = {};
-  int saved[kTurns][kBoxRows][kBoxColumns][9] = {};
-  int best = 0;
-  PlaceScanBegin();
-  for (int turn = 0; turn < kTurns; turn++) {
-    for (int y = 0; y < kBoxRows; y++)
-      for (int x = 0; x < kBoxColumns; x++) {
-        const int s = PlaceScore(id, x, y);
-        if (s == 0) continue;
-        TemplateSave(id, saved[turn][y][x]);
-        score[turn][y][x] = s;
-        if (s > best) best = s;
-      }
-    SegmentTemplateRotate(id);
-  }
-  if (best <= 0) return 0;
-  int ties = 0;
-  for (int turn = 0; turn < kTurns; turn++)
-    for (int y = 0; y < kBoxRows; y++)
-      for (int x = 0; x < kBoxColumns; x++) ties += score[turn][y][x] == best;
-  int pick = RandMod(ties);
-  for (int turn = 0; turn < kTurns; turn++)
-    for (int y = 0; y < kBoxRows; y++)
-      for (int x = 0; x < kBoxColumns; x++) {
-        if (score[turn][y][x] != best || pick-- != 0) continue;
-        gOverride.x = x;
-        gOverride.y = y;
-        gOverride.type = id;
-        gOverride.found = 1;
-        OverrideTemplateRestore(id, saved[turn][y][x]);
-        return 1;
-      }
-  return 0;
+  return BoxScanPick(id, [id](int x, int y) { return PlaceScore(id, x, y); });
 }

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "placement/placement.h"
+#include "platform/rand.h"
+#include "sky/segment.h"
 #include "sky/sky.h"
 
 // [kind][side]: the piece opens toward that side (a direction 1..4). Empty
@@ -172,3 +175,46 @@ inline int PieceConflicts(int t, int x, int y, KindAt kindAt) {
 
 // HelpfulConflictsCount on the scan's kinds.
 int ScanConflictsCount(int id, int bx, int by);
+
+// ---- scored box scans ---------------------------------------------------------------------
+constexpr int kScanTurns = 4;
+constexpr int kScanBoxRows = 10;     // box rows 0..9
+constexpr int kScanBoxColumns = 17;  // box columns 0..16
+
+// Scores every box of id in every turn with score(x, y) (0: refused or
+// worthless), in the order turn, row, column, turning the template after
+// each turn; then takes one of the best boxes by one draw and stores it with
+// its turn in the template and gOverride. 1 when some box scored above 0.
+template <typename Score>
+uint8_t BoxScanPick(int id, Score score) {
+  int scores[kScanTurns][kScanBoxRows][kScanBoxColumns] = {};
+  int saved[kScanTurns][kScanBoxRows][kScanBoxColumns][9];
+  int best = 0;
+  PlaceScanBegin();
+  for (int turn = 0; turn < kScanTurns; turn++) {
+    for (int y = 0; y < kScanBoxRows; y++)
+      for (int x = 0; x < kScanBoxColumns; x++) {
+        const int s = score(x, y);
+        if (s <= 0) continue;
+        TemplateSave(id, saved[turn][y][x]);
+        scores[turn][y][x] = s;
+        if (s > best) best = s;
+      }
+    SegmentTemplateRotate(id);
+  }
+  if (best <= 0) return 0;
+  int ties = 0;
+  for (const auto &plane : scores)
+    for (const auto &row : plane)
+      for (int s : row) ties += s == best;
+  int pick = RandMod(ties);
+  for (int turn = 0; turn < kScanTurns; turn++)
+    for (int y = 0; y < kScanBoxRows; y++)
+      for (int x = 0; x < kScanBoxColumns; x++) {
+        if (scores[turn][y][x] != best || pick-- != 0) continue;
+        HelpfulOverrideSet(x, y, id);
+        OverrideTemplateRestore(id, saved[turn][y][x]);
+        return 1;
+      }
+  return 0;
+}

@@ -9,10 +9,6 @@
 #include "resources/settings.h"
 #include "sky/segment.h"
 
-constexpr int kBoxColumns = 17;
-constexpr int kBoxRows = 10;
-constexpr int kTurns = 4;
-
 uint8_t HelpfulSpecialFind(int id) {
   if (SegmentIsDroplet(id)) return HelpfulDropletFind(id);
   switch (id) {
@@ -90,36 +86,8 @@ int HelpfulDropletScore(int id, int x, int y) {
 }
 
 uint8_t HelpfulDropletFind(int id) {
-  int score[kTurns][kBoxRows][kBoxColumns] = {};
-  int saved[kTurns][kBoxRows][kBoxColumns][9] = {};
   const int before = SkyCloudClusterScore(0);
-  int best = 0;
-  PlaceScanBegin();
-  for (int turn = 0; turn < kTurns; turn++) {
-    for (int y = 0; y < kBoxRows; y++)
-      for (int x = 0; x < kBoxColumns; x++) {
-        const int s = DropletPlaceScore(id, x, y, before);
-        if (s == 0) continue;
-        TemplateSave(id, saved[turn][y][x]);
-        score[turn][y][x] = s;
-        if (s > best) best = s;
-      }
-    SegmentTemplateRotate(id);
-  }
-  if (best <= 0) return 1;
-  int ties = 0;
-  for (int turn = 0; turn < kTurns; turn++)
-    for (int y = 0; y < kBoxRows; y++)
-      for (int x = 0; x < kBoxColumns; x++) ties += score[turn][y][x] == best;
-  int pick = RandMod(ties);
-  for (int turn = 0; turn < kTurns; turn++)
-    for (int y = 0; y < kBoxRows; y++)
-      for (int x = 0; x < kBoxColumns; x++) {
-        if (score[turn][y][x] != best || pick-- != 0) continue;
-        HelpfulOverrideSet(x, y, id);
-        OverrideTemplateRestore(id, saved[turn][y][x]);
-        return 1;
-      }
+  BoxScanPick(id, [id, before](int x, int y) { return DropletPlaceScore(id, x, y, before); });
   return 1;
 }
 

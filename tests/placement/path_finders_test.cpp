@@ -19,6 +19,17 @@ const char *const kTwoSixes = "4-3\n5.6\n.\n.\n.........4-3\n.........5.6";
 const char *const kSixThenEight = "4-3\n5.6\n.\n.\n.........4--3\n.........5.-6";
 const char *const kUpright = "43\n|.\n56";
 
+// Runs one finder on the case's sky and checks what it stored.
+void FoundCaseCheck(const tFoundCase &c, uint8_t (*finder)(int)) {
+  PlacementReset();
+  SkyFromText(c.sky);
+  EXPECT_EQ(finder(c.id), c.found);
+  EXPECT_EQ(gOverride.found, c.found);
+  EXPECT_EQ(gOverride.x, c.x);
+  EXPECT_EQ(gOverride.y, c.y);
+  EXPECT_EQ(gOverride.piece[4], c.centre);
+}
+
 TEST_F(Placement, LoopFinderKeepsTheFirstLongestLoop) {
   const tFoundCase cases[] = {
       {"equal loops: the first in scan order", kTwoSixes, kSegStraight, 1, 1, 1, kKindHorizontal},
@@ -29,13 +40,7 @@ TEST_F(Placement, LoopFinderKeepsTheFirstLongestLoop) {
   };
   for (const tFoundCase &c : cases) {
     SCOPED_TRACE(c.name);
-    PlacementReset();
-    SkyFromText(c.sky);
-    EXPECT_EQ(HelpfulLoopFind(c.id), c.found);
-    EXPECT_EQ(gOverride.found, c.found);
-    EXPECT_EQ(gOverride.x, c.x);
-    EXPECT_EQ(gOverride.y, c.y);
-    EXPECT_EQ(gOverride.piece[4], c.centre);
+    FoundCaseCheck(c, HelpfulLoopFind);
     EXPECT_EQ(gSegmentShapes[c.id][1][1], c.found ? c.centre : kKindHorizontal);
   }
 }
@@ -52,13 +57,7 @@ TEST_F(Placement, SegmentFinderPrefersLongChainsAndNearEnds) {
   };
   for (const tFoundCase &c : cases) {
     SCOPED_TRACE(c.name);
-    PlacementReset();
-    SkyFromText(c.sky);
-    EXPECT_EQ(HelpfulSegmentFind(c.id), c.found);
-    EXPECT_EQ(gOverride.found, c.found);
-    EXPECT_EQ(gOverride.x, c.x);
-    EXPECT_EQ(gOverride.y, c.y);
-    EXPECT_EQ(gOverride.piece[4], c.centre);
+    FoundCaseCheck(c, HelpfulSegmentFind);
   }
 }
 
@@ -162,8 +161,7 @@ TEST_F(Placement, DriverRunsTheFindersInTurn) {
   EXPECT_EQ(gOverride.type, kSegStraight);
   // A full sky: nothing fits anywhere.
   PlacementReset();
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++) gSky[x][y].kind = kKindCloud;
+  FieldFill(kKindCloud);
   gOverride.found = 1;
   gSky[0][0].inLoop = 9;
   EXPECT_EQ(HelpfulOverrideFind(kSegCrossing), 0);

@@ -35,6 +35,12 @@ inline void MaskFromKinds() {
     for (int y = 0; y < kSkyRows; y++) gSky[x][y].inLoop = SkyCellInField(x, y) ? gSky[x][y].kind : 0;
 }
 
+// Every field cell holds kind.
+inline void FieldFill(int kind) {
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY; y <= kFieldMaxY; y++) gSky[x][y].kind = kind;
+}
+
 // The number of draws fn makes from the game's generator.
 template <typename Fn>
 inline int DrawsOf(Fn fn) {

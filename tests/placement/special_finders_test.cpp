@@ -80,8 +80,7 @@ TEST_F(Placement, StarFinderPicksTheBestCell) {
   EXPECT_EQ(gOverride.piece[4], kCodeStar);
   // A sky of gold alone scores nothing: no suggestion, still an answer of 1.
   PlacementReset();
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++) gSky[x][y].kind = kKindGold;
+  FieldFill(kKindGold);
   EXPECT_EQ(DrawsOf([] { EXPECT_EQ(HelpfulOverrideFind(kSegStar), 1); }), 0);
   EXPECT_EQ(gOverride.found, 0);
 }
@@ -193,8 +192,7 @@ TEST_F(Placement, MorphFinderSuggestsTheBestCell) {
   EXPECT_EQ(DrawsOf([] { HelpfulOverrideFind(kSegMorph); }), empty + 1);
   // No empty cell: nothing.
   PlacementReset();
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY; y <= kFieldMaxY; y++) gSky[x][y].kind = kKindCloud;
+  FieldFill(kKindCloud);
   EXPECT_EQ(DrawsOf([] { EXPECT_EQ(HelpfulOverrideFind(kSegMorph), 1); }), 0);
   EXPECT_EQ(gOverride.found, 0);
 }
@@ -204,8 +202,7 @@ TEST_F(Placement, HeartAndMysteryGoToARandomPlace) {
     for (uint32_t seed : {1u, 5u, 77u}) {
       SCOPED_TRACE(seed);
       PlacementReset();
-      for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-        for (int y = kFieldMinY; y <= kFieldMaxY; y++) gSky[x][y].kind = kKindGold;
+      FieldFill(kKindGold);
       SeedRand(seed);
       const int r1 = Rand() % 6;
       const int r2 = Rand() % 13;
