@@ -1,9 +1,11 @@
 // The title screen until the full title lands: title entry as the rest of
 // the program relies on it, and a placeholder frame that shows the two
 // title backdrops and one line of text. Enter starts a regular game,
-// Escape (or closing the window) ends the program.
+// Escape (or closing the window) ends the program, 'a' opens the about box.
 #include "title/title.h"
 
+#include "title/blocks.h"
+#include "title/blocks_internal.h"
 #include "title/title_anim.h"
 
 #include "dialogs/dialogs.h"
@@ -18,6 +20,7 @@
 #include "resources/savefile.h"
 #include "resources/settings.h"
 #include "resources/sound.h"
+#include "resources/sound_table.h"
 #include "resources/text.h"
 #include "render/scene.h"
 #include "resources/textures.h"
@@ -84,6 +87,41 @@ static void MascotClick(const tInputEvent* event) {
     gTitleState.eyeSpinRight = 50;
 }
 
+// Whether a key code (and its other form) is bound to a game control, so
+// that it plays the falling-blocks game instead of closing the about box.
+static bool BoundToGameKey(int code, int other) {
+  for (int k : gSettings.keys) {
+    if (k == code || k == other) return true;
+  }
+  return false;
+}
+
+// 'a' opens the about box; with the box open 'a', Space and Enter close it
+// unless bound to a game key. Escape reaches the box's Close button.
+static void AboutKeys(tInputEvent* e) {
+  if (!gAboutOpen && e->type == kEventChar && e->character == 'a') {
+    gAboutOpen = 1;
+    CreditsStart();
+    AboutOpenReset();
+    SamplePlay(kSoundTitleButton, kTitleCentreColumn, kTitleButtonFactor);
+    e->type = kEventNone;
+    e->character = 0;
+    return;
+  }
+  if (!gAboutOpen) return;
+  bool closeKey = false;
+  if (e->type == kEventChar && e->character == 'a') closeKey = !BoundToGameKey('a', 'A');
+  if (e->type == kEventChar && e->character == ' ') closeKey = !BoundToGameKey(' ', kKeySpace);
+  if (e->type == kEventKey && e->key == kKeyEnter) closeKey = !BoundToGameKey(kKeyEnter, 4);
+  if (!closeKey) return;
+  gAboutClosePressed = 1;
+  gAboutCloseCountdown = 5;  // closes four steps later, drawn pressed
+  e->type = kEventNone;
+  SamplePlay(kSoundTitleButton, kTitleCentreColumn, kTitleButtonFactor);
+  gEnterLatch = 1;
+  gEscapeLatch = 1;
+}
+
 // The dialog shortcuts: a letter opens its dialog, or closes it when it is
 // the one open and not already closing.
 static void DialogShortcut(const tInputEvent* event) {
@@ -127,10 +165,13 @@ int TitleUpdate(double dt) {
       consumed = DialogInput(gDialog, &ev);
       SettingsDialogRefresh(gDialog);
     }
+    if (!consumed && !dialogOpen) AboutKeys(&ev);
     if (!consumed) {
       if (ev.type == kEventQuit) {
         gQuitRequested = 1;
         result = kTitleQuit;
+      } else if (gAboutOpen) {
+        // the box takes the keys (BlocksUpdate below)
       } else if (!dialogOpen && ev.type == kEventKey && ev.key == kKeyEscape && !gEscapeLatch) {
         gQuitRequested = 1;
         result = kTitleQuit;
@@ -148,6 +189,7 @@ int TitleUpdate(double dt) {
     MessageDispatch();
   }
   if (result == kTitleStay && gDialog) DialogStepRun(dt);
+  if (result == kTitleStay && gAboutOpen) BlocksUpdate(dt);
   if (result == kTitleStay && !gWindowDeactivated) {
     TitleUpdateAnimations(dt);
     if (gAboutOpen) BlocksCellsAnimate(dt);
@@ -181,11 +223,10 @@ void TitleScreenDraw() {
   GfxLoadIdentity();
   TileLayerDraw(&gTitleBgLayer);
   TileLayerDraw(&gTitleFgLayer);
+  if (gAboutOpen) AboutBoxDraw();
   TextDraw(236, 580, "Press Enter to play, Escape to quit", kTextStyleGold);
   DialogDraw(gDialog);
   PresentFrame();
 }
 
 void RoundIntroDraw() {}
-
-void BlocksShapeNext() {}

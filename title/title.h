@@ -66,4 +66,3 @@ int TitleFrame();                 // main state 3: 0 quit, 3 start a game, 1 sta
 int TitleUpdate(double dt);       // one logic step of dt ticks; same results
 void TitleScreenDraw();           // draws one title frame and shows it
 void RoundIntroDraw();            // the intro panel, last layer of the game screen
-void BlocksShapeNext();           // the about box's falling-blocks game: next shape
