@@ -1,7 +1,7 @@
 // A quiet program state for the dialog toolkit: the fake OS for held keys,
 // the gfx fake for the drawn texts, the quad recorder for the images (slot
-// s named 1000 + s) and the fake audio for the sounds (sound n through
-// handle 0x7000 + n). Events are built by hand and handed to DialogInput.
+// s named 1000 + s) and the fake audio for the sounds (support/
+// sound_listen.h). Events are built by hand and handed to DialogInput.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "resources/textures.h"
+#include "support/sound_listen.h"
 #include "title/title.h"
 
 constexpr uint32_t kDlgSlotName0 = 1000;
-constexpr uint32_t kDlgSoundHandle0 = 0x7000;
 constexpr uint32_t kDlgFontBase = 2000;
 
 inline int DlgSlotOf(uint32_t name) { return name == 0 ? -1 : (int)name - (int)kDlgSlotName0; }
@@ -72,16 +72,6 @@ inline const tDrawnText* FindText(const std::vector<tDrawnText>& texts, const st
   return nullptr;
 }
 
-inline int SoundPlays(int n) {
-  const int kept = gAudioFake.callCount < kAudioFakeCalls ? gAudioFake.callCount : kAudioFakeCalls;
-  int plays = 0;
-  for (int i = 0; i < kept; i++) {
-    const tAudioFakeCall& call = gAudioFake.calls[i];
-    if (call.op == kFakeAudioSampleGetChannel && call.handle == kDlgSoundHandle0 + (uint32_t)n) plays++;
-  }
-  return plays;
-}
-
 inline int PuffsInUse() {
   int n = 0;
   for (int i = 0; i < kDialogPuffCount; i++) n += gDialogPuffs[i].active;
@@ -124,11 +114,7 @@ class DialogTest : public ::testing::Test {
     QuadBackendSelect(kQuadBackendRecorder);
     QuadRecorderClear();
     for (int s = 0; s < kTextureSlots; s++) gTextures[s] = kDlgSlotName0 + s;
-    AudioFakeReset();
-    gSoundDisabled = 0;
-    SoundLibraryLoad();
-    SoundInit();
-    for (int n = 0; n < kSampleSlots; n++) gSamples[n] = kDlgSoundHandle0 + n;
+    SoundListen();
     AudioFakeReset();
     memset(&gSettings, 0, sizeof gSettings);
     gSettings.windowMode = 1;
