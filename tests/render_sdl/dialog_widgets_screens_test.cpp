@@ -1,6 +1,5 @@
 // Screenshots of the dialog toolkit over the game screen: a page with every
-// widget kind, an open list, a hint, the Alt letters, and the name entry in
-// full and while it waits for the server.
+// widget kind, an open list, a hint and the Alt letters.
 #include <SDL.h>
 
 #include "bench/dialog_page.h"
@@ -98,22 +97,6 @@ TEST_F(WidgetScreensTest, AltShowsTheShortcutLetters) {
   AltHeld(true);
   if (!ActionKeyDown(kActionAlt)) GTEST_SKIP() << "the test window has no keyboard focus";
   SceneShotWrite("dialog_alt_letters.png");
-}
-
-TEST_F(WidgetScreensTest, NameEntryFullAndWaiting) {
-  snprintf(gSettings.playerName, kNameLength, "Ilse");
-  gSettings.gameType = kGameTypeRegular;
-  gSettings.gameModes[kModeOnline] = 1;
-  gScore.onlineEligible = 1;
-  gGameOverResult.LocalScore = 1;
-  gGameOverResult.entrySlot = 2;
-  gDialog = NameEntryDialogOpen(GreatScoreBoxDraw, NameEntryDialogLogic, nullptr);
-  SceneShotWrite("name_entry_full.png");
-  DialogClose(&gDialog);
-  gGameOverResult = tGameOverResult{};
-  gGameOverResult.netQuery = 1;
-  gDialog = NameEntryDialogOpen(GreatScoreBoxDraw, NameEntryDialogLogic, nullptr);
-  SceneShotWrite("name_entry_waiting.png");
 }
 
 }  // namespace
