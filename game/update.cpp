@@ -49,6 +49,24 @@ static bool HelpfulMode() { return gSettings.gameModes[kModeHelpful] != 0; }
 // The player steers (auto-play is off, or cannot be on without the helpful mode).
 static bool PlayerSteers() { return !gAutoPlay || !HelpfulMode(); }
 
+void InputGameClear() {
+  gUnpauseLatch = 0;
+  gAutoPlay = 0;
+  gMouseRotateHeld = 0;
+  gMouseSteering = 0;
+  gMousePlaceHeld = 0;
+  gAutoPlayGuard = 0;
+  gCursorHideTimer = 0;
+  gMoveCooldown = 0;
+  gRotateCooldown = 0;
+  gPlaceCooldown = 0;
+  gWheelTurnsLeft = 0;
+  gWheelTurnsRight = 0;
+  gPauseLatch = 1;
+  gEnterLatch = 1;
+  gEscapeLatch = 1;
+}
+
 static void PausedTimeCredit() { gPausedTimeTotal += TimeRead() - gScore.pauseStartTime; }
 
 // ---- pause ------------------------------------------------------------------------------
