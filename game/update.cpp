@@ -4,6 +4,8 @@
 // rules, the open dialog with the name entry and the score submission,
 // record notices, the intro panel, the animations and the next spawn.
 // Later steps see what earlier steps of the same update changed.
+#include <cstring>
+
 #include "dialogs/dialogs.h"
 #include "game/game.h"
 #include "game/minigames.h"
@@ -95,9 +97,11 @@ static void AutoPlayToggle() {
   if (!ActionKeyDown(kActionF1) || !HelpfulMode() || gAutoPlayGuard != 0) return;
   gAutoPlay = !gAutoPlay;
   gAutoPlayGuard = kAutoPlayGuardTicks;
-  // Only a suggestion that was found has a place; an empty one would put
-  // the box on the border.
-  if (gAutoPlay && gSettings.mouseControl && OverrideCopy.found) {
+  // Only a suggestion that was found has a place, and only for the turn it
+  // was found in: an empty one, or one the player has turned the segment
+  // away from, would put pieces on the border.
+  if (gAutoPlay && gSettings.mouseControl && OverrideCopy.found && OverrideCopy.type == gSegment.id &&
+      memcmp(OverrideCopy.piece, SegmentShapeGet(), sizeof(OverrideCopy.piece)) == 0) {
     gSegment.x = OverrideCopy.x;
     gSegment.y = OverrideCopy.y;
     gSegment.targetX = gSegment.drawX = gSegment.x * kCellPixels + kCellPixels;

@@ -330,6 +330,15 @@ double OutlinedTextAt(cairo_t* cr, double x, double baseline, const char* text, 
   return e.x_advance * sx;
 }
 
+double OutlinedTextAdvance(cairo_t* cr, const char* text, double size) {
+  cairo_save(cr);
+  TextFace(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text, &e);
+  cairo_restore(cr);
+  return e.x_advance;
+}
+
 // --- small shapes -------------------------------------------------------------
 
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn) {
