@@ -9,7 +9,7 @@ source "$(dirname "$0")/common.bash" "$1"
 # greens NAME: pixels of NAME.png's sky (760 x 395 inside the frame) that
 # are plainly green, as the suggestion's tinted pieces are.
 greens() {
-  convert "$SCREENS/$1.png" -crop 760x395+20+20 +repage -fx 'g > r + 0.15 && g > b + 0.15 ? 1 : 0' \
+  convert "$SCREENS/$1.png" -crop 760x395+20+20 +repage -fx 'g > r + 0.15 && g > b + 0.02 ? 1 : 0' \
     -format '%[fx:mean * w * h]' info: 2>/dev/null
 }
 
@@ -47,7 +47,7 @@ xdotool mousemove --window "$wid" 420 220
 sleep 1
 shot "$wid" helpful-suggestion
 score helpful-suggestion
-above "$(greens helpful-suggestion)" 20 || fail "no green suggestion on the sky ($(greens helpful-suggestion) green pixels)"
+above "$(greens helpful-suggestion)" 100 || fail "no green suggestion on the sky ($(greens helpful-suggestion) green pixels)"
 
 hold F1
 changed=""
