@@ -108,7 +108,6 @@ enum tMascotPose {
   kMascotWave,       // her right hand (left in the picture) raised
   kMascotPoint,      // her left arm (right in the picture) pointing sideways
   kMascotCheer,      // both arms up
-  kMascotThink,      // a finger at her chin
 };
 struct tMascotLook {
   tMascotPose pose = kMascotStand;
