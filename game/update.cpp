@@ -49,6 +49,24 @@ static bool HelpfulMode() { return gSettings.gameModes[kModeHelpful] != 0; }
 // The player steers (auto-play is off, or cannot be on without the helpful mode).
 static bool PlayerSteers() { return !gAutoPlay || !HelpfulMode(); }
 
+void InputGameClear() {
+  gUnpauseLatch = 0;
+  gAutoPlay = 0;
+  gMouseRotateHeld = 0;
+  gMouseSteering = 0;
+  gMousePlaceHeld = 0;
+  gAutoPlayGuard = 0;
+  gCursorHideTimer = 0;
+  gMoveCooldown = 0;
+  gRotateCooldown = 0;
+  gPlaceCooldown = 0;
+  gWheelTurnsLeft = 0;
+  gWheelTurnsRight = 0;
+  gPauseLatch = 1;
+  gEnterLatch = 1;
+  gEscapeLatch = 1;
+}
+
 static void PausedTimeCredit() { gPausedTimeTotal += TimeRead() - gScore.pauseStartTime; }
 
 // ---- pause ------------------------------------------------------------------------------
@@ -90,14 +108,14 @@ static void AutoPlayToggle() {
 // ---- the step's input event -----------------------------------------------------------------
 
 static void OnlineLabelInput(const tInputEvent& ev) {
-  tOnlineLabelRect& label = gOnlineLabelRect;
-  if (!label.clickable) return;
-  label.hovered = ev.x >= label.left - 3 && ev.x <= label.right + 3 && ev.y >= label.baseline - 18 &&
-                  ev.y <= label.baseline;
-  if (ev.type == kEventLeftDown && label.hovered) {
+  tStatusLabel& label = gStatusLabel;
+  if (!label.shown) return;
+  label.hover = ev.x >= label.left - 3 && ev.x <= label.right + 3 && ev.y >= label.baseline - 18 &&
+                ev.y <= label.baseline;
+  if (ev.type == kEventLeftDown && label.hover) {
     NetworkRequestRetry();
-    label.clickable = 0;
-    label.hovered = 0;
+    label.shown = 0;
+    label.hover = 0;
   }
 }
 

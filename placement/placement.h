@@ -18,9 +18,10 @@ struct tOverride {
 
 // Lifetime: gOverride lives from one search to the end of SegmentSpawn;
 // OverrideCopy is the suggestion kept for the segment on screen until the
-// next spawn or game start.
+// next spawn or game start. Both are cleared by PlacementGameClear.
 extern tOverride gOverride;
 extern tOverride OverrideCopy;
+void PlacementGameClear();
 
 // Clears gOverride and the inLoop layer, then looks for the most useful
 // place of segment id. 1 when a finder succeeded (a special finder may

@@ -11,6 +11,11 @@
 tOverride gOverride;
 tOverride OverrideCopy;
 
+void PlacementGameClear() {
+  gOverride = tOverride{};
+  OverrideCopy = tOverride{};
+}
+
 uint8_t HelpfulOverrideFind(int id) {
   (void)id;
   memset(&gOverride, 0, sizeof(gOverride));

@@ -1,9 +1,11 @@
 // The title screen until the full title lands: title entry as the rest of
 // the program relies on it, and a placeholder frame that shows the two
 // title backdrops and one line of text. Enter starts a regular game,
-// Escape (or closing the window) ends the program.
+// Escape (or closing the window) ends the program, 'a' opens the about box.
 #include "title/title.h"
 
+#include "title/blocks.h"
+#include "title/blocks_internal.h"
 #include "title/title_anim.h"
 
 #include "dialogs/dialogs.h"
@@ -18,6 +20,7 @@
 #include "resources/savefile.h"
 #include "resources/settings.h"
 #include "resources/sound.h"
+#include "resources/sound_table.h"
 #include "resources/text.h"
 #include "render/scene.h"
 #include "resources/textures.h"
@@ -27,6 +30,9 @@ int gAlert;
 tTitleBalloon gTitleBalloon;
 uint8_t gAboutOpen;
 int gTitleMenuSelection;
+int gTitleMenuHover;
+int gTitleMenuPressed;
+uint8_t gTutorialAutoOpen;
 uint8_t gQuitRequested;
 uint8_t gRoundIntroNeverAgainBox;
 
@@ -34,6 +40,8 @@ uint8_t gRoundIntroNeverAgainBox;
 constexpr double kTitleStepMs = 16.0;
 constexpr double kTitleMaxElapsedMs = 96.0;
 constexpr double kGlobalRefreshMs = 600000.0;
+constexpr int kTitleCentreColumn = 8;
+constexpr double kTitleButtonFactor = 0.6;
 
 void TitleEnter() {
   if (gQuitRequested) return;
@@ -79,24 +87,109 @@ static void MascotClick(const tInputEvent* event) {
     gTitleState.eyeSpinRight = 50;
 }
 
+// Whether a key code (and its other form) is bound to a game control, so
+// that it plays the falling-blocks game instead of closing the about box.
+static bool BoundToGameKey(int code, int other) {
+  for (int k : gSettings.keys) {
+    if (k == code || k == other) return true;
+  }
+  return false;
+}
+
+// 'a' opens the about box; with the box open 'a', Space and Enter close it
+// unless bound to a game key. Escape reaches the box's Close button.
+static void AboutKeys(tInputEvent* e) {
+  if (!gAboutOpen && e->type == kEventChar && e->character == 'a') {
+    gAboutOpen = 1;
+    CreditsStart();
+    AboutOpenReset();
+    SamplePlay(kSoundTitleButton, kTitleCentreColumn, kTitleButtonFactor);
+    e->type = kEventNone;
+    e->character = 0;
+    return;
+  }
+  if (!gAboutOpen) return;
+  bool closeKey = false;
+  if (e->type == kEventChar && e->character == 'a') closeKey = !BoundToGameKey('a', 'A');
+  if (e->type == kEventChar && e->character == ' ') closeKey = !BoundToGameKey(' ', kKeySpace);
+  if (e->type == kEventKey && e->key == kKeyEnter) closeKey = !BoundToGameKey(kKeyEnter, 4);
+  if (!closeKey) return;
+  gAboutClosePressed = 1;
+  gAboutCloseCountdown = 5;  // closes four steps later, drawn pressed
+  e->type = kEventNone;
+  SamplePlay(kSoundTitleButton, kTitleCentreColumn, kTitleButtonFactor);
+  gEnterLatch = 1;
+  gEscapeLatch = 1;
+}
+
+// The dialog shortcuts: a letter opens its dialog, or closes it when it is
+// the one open and not already closing.
+static void DialogShortcut(const tInputEvent* event) {
+  if (event->type != kEventChar) return;
+  const int c = event->character;
+  struct tShortcut {
+    int letter;
+    int kind;
+    void (*toggle)();
+  };
+  static const tShortcut kShortcuts[] = {
+      {'s', kDialogSettings, SettingsDialogToggle},
+      {'t', kDialogScores, ScoresDialogToggle},
+      {'h', kDialogTutorial, TutorialDialogToggle},
+  };
+  for (const tShortcut& s : kShortcuts) {
+    if (c != s.letter && c != s.letter - 'a' + 'A') continue;
+    if (gDialog && (gDialog->kind != s.kind || gDialog->closeCountdown != 0)) continue;
+    SamplePlay(kSoundTitleButton, kTitleCentreColumn, kTitleButtonFactor);
+    s.toggle();
+  }
+}
+
+// Enter and Escape act once per press: a key that has acted, or that was
+// held into the title, must be released first.
+static void TitleLatchesRelease() {
+  if (!ActionKeyDown(kActionConfirm)) gEnterLatch = 0;
+  if (!ActionKeyDown(kActionEscape)) gEscapeLatch = 0;
+}
+
 int TitleUpdate(double dt) {
   if (gQuitRequested) return kTitleQuit;
   int result = kTitleStay;
+  TitleLatchesRelease();
   if (EventPoll(&gInputEvent)) {
-    MascotClick(&gInputEvent);
-    if (gInputEvent.type == kEventQuit ||
-        (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEscape)) {
-      gQuitRequested = 1;
-      result = kTitleQuit;
-    } else if (gInputEvent.type == kEventKey && gInputEvent.key == kKeyEnter &&
-               gPendingMessage.kind != kMsgSysKeyDown) {  // Alt+Enter switches the screen mode
-      gTutorialRound = kRoundNone;
-      GameStartStatsCount();  // takes the game's copies of the options too
-      DialogClose(&gDialog);
-      result = kTitleNewGame;
+    tInputEvent& ev = gInputEvent;
+    MascotClick(&ev);
+    const bool dialogOpen = gDialog != nullptr;
+    uint8_t consumed = 0;
+    if (dialogOpen) {
+      consumed = DialogInput(gDialog, &ev);
+      SettingsDialogRefresh(gDialog);
+    }
+    if (!consumed && !dialogOpen) AboutKeys(&ev);
+    if (!consumed) {
+      if (ev.type == kEventQuit) {
+        gQuitRequested = 1;
+        result = kTitleQuit;
+      } else if (gAboutOpen) {
+        // the box takes the keys (BlocksUpdate below)
+      } else if (!dialogOpen && ev.type == kEventKey && ev.key == kKeyEscape && !gEscapeLatch) {
+        gQuitRequested = 1;
+        result = kTitleQuit;
+      } else if (!dialogOpen && ev.type == kEventKey && ev.key == kKeyEnter && !gEnterLatch &&
+                 gPendingMessage.kind != kMsgSysKeyDown) {  // Alt+Enter switches the screen mode
+        gEnterLatch = 1;
+        gTutorialRound = kRoundNone;
+        GameStartStatsCount();  // takes the game's copies of the options too
+        DialogClose(&gDialog);
+        result = kTitleNewGame;
+      } else {
+        DialogShortcut(&ev);
+      }
     }
     MessageDispatch();
   }
+  if (result == kTitleStay && gDialog) DialogStepRun(dt);
+  if (result == kTitleStay && gAboutOpen) BlocksUpdate(dt);
   if (result == kTitleStay && !gWindowDeactivated) {
     TitleUpdateAnimations(dt);
     if (gAboutOpen) BlocksCellsAnimate(dt);
@@ -130,10 +223,10 @@ void TitleScreenDraw() {
   GfxLoadIdentity();
   TileLayerDraw(&gTitleBgLayer);
   TileLayerDraw(&gTitleFgLayer);
+  if (gAboutOpen) AboutBoxDraw();
   TextDraw(236, 580, "Press Enter to play, Escape to quit", kTextStyleGold);
+  DialogDraw(gDialog);
   PresentFrame();
 }
 
 void RoundIntroDraw() {}
-
-void BlocksShapeNext() {}

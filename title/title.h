@@ -37,6 +37,7 @@ struct tTitleBalloon {
   double burner;      // not 0 while the burner burns
   double flameTimer;  // 0..20
   uint8_t pressed;    // held with the left button
+  uint8_t hover;      // the pointer is over it
 };
 
 // Title frame results.
@@ -52,6 +53,9 @@ extern int gAlert;                // alert box kind over the title, 0 none
 extern tTitleBalloon gTitleBalloon;
 extern uint8_t gAboutOpen;        // the about box is open
 extern int gTitleMenuSelection;   // keyboard selection of the title menu
+extern int gTitleMenuHover;       // menu item under the pointer, 0 none
+extern int gTitleMenuPressed;     // menu item held with the left button, 0 none
+extern uint8_t gTutorialAutoOpen; // the tutorial opens by itself at the next chance
 extern uint8_t gQuitRequested;    // the program is to end
 extern uint8_t gRoundIntroNeverAgainBox;  // the intro panel's never-again box is ticked
 // gRoundIntro and gRoundIntroClose live with the game's practice-round state
@@ -62,4 +66,3 @@ int TitleFrame();                 // main state 3: 0 quit, 3 start a game, 1 sta
 int TitleUpdate(double dt);       // one logic step of dt ticks; same results
 void TitleScreenDraw();           // draws one title frame and shows it
 void RoundIntroDraw();            // the intro panel, last layer of the game screen
-void BlocksShapeNext();           // the about box's falling-blocks game: next shape

@@ -15,6 +15,7 @@ void GfxFakeLogClear() {
   gGfxFake.callsDropped = 0;
   memset(gGfxFake.opCounts, 0, sizeof(gGfxFake.opCounts));
   gGfxFake.quadCount = 0;
+  gGfxFake.listsCallCount = 0;
 }
 
 uint64_t GfxFakeHash(const uint8_t* bytes, size_t count) {
@@ -145,7 +146,11 @@ void GfxPopMatrix() {
   GfxFakeRecord(kGfxOpPopMatrix);
   if (!gGfxFake.compiling) gGfxFake.matrixDepth--;
 }
-void GfxTranslate(double x, double y) { GfxFakeRecord(kGfxOpTranslate, 0, 0, 0, 0, x, y); }
+void GfxTranslate(double x, double y) {
+  GfxFakeRecord(kGfxOpTranslate, 0, 0, 0, 0, x, y);
+  gGfxFake.translate[0] = x;
+  gGfxFake.translate[1] = y;
+}
 void GfxRotate(double degrees) { GfxFakeRecord(kGfxOpRotate, 0, 0, 0, 0, degrees); }
 void GfxScale(double x, double y) { GfxFakeRecord(kGfxOpScale, 0, 0, 0, 0, x, y); }
 
@@ -205,6 +210,14 @@ void GfxListsCall(uint32_t base, int count, const uint16_t* lists) {
   gGfxFake.lastListsBase = base;
   gGfxFake.lastListsCount = count < kGfxFakeListsCallMax ? count : kGfxFakeListsCallMax;
   for (int i = 0; i < gGfxFake.lastListsCount; i++) gGfxFake.lastLists[i] = lists[i];
+  if (gGfxFake.compiling || gGfxFake.listsCallCount >= kGfxFakeTextMax) return;
+  tGfxFakeListsCall& call = gGfxFake.listsCalls[gGfxFake.listsCallCount++];
+  call.base = base;
+  call.count = count < kGfxFakeTextLists ? count : kGfxFakeTextLists;
+  for (int i = 0; i < call.count; i++) call.lists[i] = lists[i];
+  call.x = gGfxFake.translate[0];
+  call.y = gGfxFake.translate[1];
+  call.alpha = gGfxFake.color[3];
 }
 
 // A batched quad is one call in the log (texture and flags, the first corner

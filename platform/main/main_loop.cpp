@@ -19,6 +19,7 @@
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "resources/textures.h"
+#include "title/blocks.h"
 #include "title/title.h"
 
 int gState = kStateStartUp;
@@ -27,12 +28,9 @@ int gState = kStateStartUp;
 static uint32_t CalendarSeed() { return (uint32_t)time(nullptr); }
 
 bool StartUpGameInit() {
-  memset(&gOnlineLabelRect, 0, sizeof gOnlineLabelRect);
-  memset(gPracticeButtons, 0, sizeof gPracticeButtons);
+  DialogsReset();
   memset(gTutorialGroups, 0, sizeof gTutorialGroups);
   NetworkReset();
-  gGameplayTabWidgets[0] = nullptr;
-  gGameplayTabWidgets[1] = nullptr;
 
   memset(&gInputEvent, 0, sizeof gInputEvent);
   memset(&gFrameClock, 0, sizeof gFrameClock);
