@@ -296,6 +296,45 @@ TEST(ArtShapes, HandEyeBalloonAndDigitsSitWhereTheGameDrawsThem) {
   }
 }
 
+// The about box: every cell of the falling blocks sits in a dark ring (the
+// image's own clear border aside), and every slice the box stretches is the
+// same along its stretch, so stretching shows no streaks.
+TEST(ArtAbout, BlockCellsHaveDarkRingsAndStretchedSlicesAreUniform) {
+  LOAD(blocks, "blokka.tga");
+  for (int k = 1; k <= 7; k++) {
+    const int x0 = (k - 1) % 3 * 20, y0 = (k - 1) / 3 * 20;
+    for (int i = 0; i < 20; i++) {
+      const int ring[4][2] = {{x0 + i, y0}, {x0 + i, y0 + 19}, {x0, y0 + i}, {x0 + 19, y0 + i}};
+      for (const auto& p : ring) {
+        if (p[0] == 0 || p[1] == 0) continue;  // the clear border
+        SCOPED_TRACE("colour " + std::to_string(k) + " at " + std::to_string(p[0]) + "," + std::to_string(p[1]));
+        EXPECT_EQ(blocks.Alpha(p[0], p[1]), 255);
+        for (int c = 0; c < 3; c++) EXPECT_LE(blocks.Channel(p[0], p[1], c), 100);
+      }
+    }
+  }
+  LOAD(frame, "aboutram.tga");
+  struct tSlice {
+    int x0, y0, x1, y1;
+    bool alongX;  // stretched sideways: every row the same across
+  };
+  const tSlice slices[] = {
+      {17, 0, 20, 15, true},    {0, 15, 17, 20, false},  {47, 15, 72, 20, false},
+      {20, 20, 22, 79, true},   {42, 20, 47, 79, true},  {108, 1, 116, 15, true},
+      {108, 20, 116, 35, true}, {93, 15, 108, 20, false}, {116, 15, 127, 20, false},
+      {108, 15, 116, 20, true}, {108, 15, 116, 20, false},  // the centre is flat
+  };
+  for (const tSlice& sl : slices) {
+    SCOPED_TRACE("slice at " + std::to_string(sl.x0) + "," + std::to_string(sl.y0));
+    for (int y = sl.y0; y < sl.y1; y++) {
+      for (int x = sl.x0; x < sl.x1; x++) {
+        const int rx = sl.alongX ? sl.x0 : x, ry = sl.alongX ? y : sl.y0;
+        for (int c = 0; c < 4; c++) EXPECT_EQ(frame.Channel(x, y, c), frame.Channel(rx, ry, c)) << x << "," << y;
+      }
+    }
+  }
+}
+
 // --- the dialogs' pictures -------------------------------------------------------
 
 // Largest difference of any channel between two pixels.

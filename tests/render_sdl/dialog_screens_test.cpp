@@ -3,12 +3,18 @@
 
 #include "render_sdl/screens_support.h"
 
+#include <cstdio>
+
+#include "resources/font.h"
+
 namespace {
 
 class DialogScreensTest : public ScreenShotTest {
  protected:
+  void SceneSet() override { FontBuildLists(); }  // the captions and labels
   void TearDown() override {
     if (gDialog) DialogClose(&gDialog);
+    FontDeleteLists();
   }
 };
 
@@ -35,6 +41,23 @@ TEST_F(DialogScreensTest, FramedDialogsShowTheirFrameTitleAndClose) {
     EXPECT_GT(inside.b, 200);
     DialogClose(&gDialog);
   }
+}
+
+// The name entry with its score box, title words, medal and a full name in
+// the field; then the small box while the server is asked.
+TEST_F(DialogScreensTest, NameEntryFullAndWaiting) {
+  memset(&gGameOverResult, 0, sizeof(gGameOverResult));
+  gGameOverResult.entrySlot = 1;
+  snprintf(gSettings.playerName, sizeof(gSettings.playerName), "%s", "Captain of the clouds");
+  gDialog = NameEntryDialogOpen(GreatScoreBoxDraw, NameEntryDialogLogic, nullptr);
+  ASSERT_NE(gDialog, nullptr);
+  SceneShotWrite("dialog_name_entry.png");
+  const tPixel box = PixelAt(500, 280);  // the box's cream middle
+  EXPECT_GT(box.r, 200);
+  EXPECT_GT(box.g, 200);
+  gGameOverResult.nameDialogTimeout = 50;
+  SceneShotWrite("dialog_name_waiting.png");
+  memset(&gGameOverResult, 0, sizeof(gGameOverResult));
 }
 
 }  // namespace

@@ -316,10 +316,13 @@ TEST_F(BlocksRules, GameOverCountsDownAndStartsANewGame) {
   b.best = 5000;
   ShapeAt(6);
   b.nextShape = 3;
+  b.fallClock = 70;  // gravity is due in the same step, yet lands nothing twice
   KeyHold(kVkSpace);
   Step();
   KeyHold(kVkSpace, false);
   EXPECT_EQ(b.lines, 1);
+  EXPECT_EQ(b.pieces, 1);
+  EXPECT_EQ(b.score, 2 + 40);
   EXPECT_EQ(b.gameOverCountdown, 100.0);
   EXPECT_EQ(b.shape, 6);  // the landed shape stays until the new game
   EXPECT_EQ(gAboutMessage, kAboutMessageGameOver);

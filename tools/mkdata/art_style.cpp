@@ -330,6 +330,15 @@ double OutlinedTextAt(cairo_t* cr, double x, double baseline, const char* text, 
   return e.x_advance * sx;
 }
 
+double OutlinedTextAdvance(cairo_t* cr, const char* text, double size) {
+  cairo_save(cr);
+  TextFace(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text, &e);
+  cairo_restore(cr);
+  return e.x_advance;
+}
+
 // --- small shapes -------------------------------------------------------------
 
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn) {
@@ -540,7 +549,6 @@ void MascotDraw(cairo_t* cr, double cx, double top, double size, const tMascotLo
     if (look.pose == kMascotWave || look.pose == kMascotCheer) handL[0] = cx - 36 * u, handL[1] = top + 28 * u;
     if (look.pose == kMascotCheer) handR[0] = cx + 36 * u, handR[1] = top + 28 * u;
     if (look.pose == kMascotPoint) handR[0] = cx + 40 * u, handR[1] = shoulderY + 2 * u;
-    if (look.pose == kMascotThink) handR[0] = cx + 10 * u, handR[1] = shoulderY + 2 * u;
     Limb(cr, cx - 9 * u, shoulderY + 4 * u, handL[0], handL[1], arm, kMascotSkin);
     Limb(cr, cx + 9 * u, shoulderY + 4 * u, handR[0], handR[1], arm, kMascotSkin);
     for (const double* hand : {handL, handR}) {
@@ -599,7 +607,7 @@ void MascotDraw(cairo_t* cr, double cx, double top, double size, const tMascotLo
     SetColour(cr, {1.0, 0.55, 0.55, 0.55});
     cairo_fill(cr);
   }
-  CartoonMouth(cr, cx, headY + head * 0.55, head * 0.38, look.pose == kMascotThink ? 0.2 : 0.8,
+  CartoonMouth(cr, cx, headY + head * 0.55, head * 0.38, 0.8,
                look.pose == kMascotCheer || look.pose == kMascotWave ? 0.5 : 0, kArtInk);
   cairo_restore(cr);
 }

@@ -84,6 +84,8 @@ void OutlinedTextDraw(cairo_t* cr, double x, double y, double w, double h, const
 // The same, left-aligned with its baseline at (x, baseline); returns its advance.
 double OutlinedTextAt(cairo_t* cr, double x, double baseline, const char* text, double size, tColour top,
                       tColour bottom, tColour outline, double outlineWidth, double maxWidth);
+// The advance OutlinedTextAt would return, without drawing.
+double OutlinedTextAdvance(cairo_t* cr, const char* text, double size);
 
 // --- small shapes -------------------------------------------------------------
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn);
@@ -106,7 +108,6 @@ enum tMascotPose {
   kMascotWave,       // her right hand (left in the picture) raised
   kMascotPoint,      // her left arm (right in the picture) pointing sideways
   kMascotCheer,      // both arms up
-  kMascotThink,      // a finger at her chin
 };
 struct tMascotLook {
   tMascotPose pose = kMascotStand;
