@@ -4,8 +4,9 @@
 // together. Below this point a quad may be left out or made smaller, never
 // changed in what it shows: quads of no area and wholly transparent
 // textures are skipped, a quad is trimmed to its texture's visible texels,
-// wholly opaque ones draw without blending and those whose texels land 1:1
-// on whole pixels use nearest filtering.
+// those whose texels land 1:1 on whole pixels use nearest filtering, and
+// wholly opaque ones whose edges never sample the border draw without
+// blending.
 #include <cmath>
 
 #include "platform/gfx.h"
@@ -82,7 +83,6 @@ void QuadGlEmit(const tQuad* q, uint8_t ownColour) {
     if (!AxisTrim(&left, &right, &s0, &s1, facts->width, from, to)) return;
     VisibleSpan(facts->top, facts->bottom, facts->height, facts->repeat, &from, &to);
     if (!AxisTrim(&top, &bottom, &t0, &t1, facts->height, from, to)) return;
-    if (facts->opaque && colour[3] >= 1.0f) flags |= kGfxQuadOpaque;
     // texels 1:1 on whole pixels: every pixel centre falls on a texel centre
     if (q->angle == 0 && GfxPixelExact() && Whole(q->x + left) && Whole(q->y + top) &&
         Whole(q->x + right) && Whole(q->y + bottom) && Whole(s0 * facts->width) &&
@@ -90,6 +90,10 @@ void QuadGlEmit(const tQuad* q, uint8_t ownColour) {
         std::fabs(right - left) == std::fabs(s1 - s0) * facts->width &&
         std::fabs(bottom - top) == std::fabs(t1 - t0) * facts->height)
       flags |= kGfxQuadNearest;
+    // Linear filtering of a clamped texture mixes the transparent border into
+    // its edge pixels, which only blending shows as it should.
+    if (facts->opaque && colour[3] >= 1.0f && ((flags & kGfxQuadNearest) || facts->repeat))
+      flags |= kGfxQuadOpaque;
   } else if (q->texture == 0 && colour[3] >= 1.0f) {
     flags |= kGfxQuadOpaque;
   }

@@ -158,18 +158,23 @@ TEST_F(QuadGl, OnlyWhollyOpaqueTexelsInAnOpaqueColourDrawWithoutBlending) {
   struct tCase {
     const char* name;
     uint32_t texture;
-    double alpha;
+    double angle, alpha;
     uint8_t opaque;
   };
   const tCase cases[] = {
-      {"opaque texture", solid, 1, 1},  {"faded opaque texture", solid, 0.5, 0},
-      {"picture without alpha", rgb, 1, 1}, {"sprite", sprite, 1, 0},
-      {"plain fill", 0, 1, 1},          {"faded plain fill", 0, 0.99, 0},
+      {"opaque texture 1:1", solid, 0, 1, 1},
+      {"faded opaque texture", solid, 0, 0.5, 0},
+      {"picture without alpha, repeating, turned", rgb, 30, 1, 1},
+      {"sprite", sprite, 0, 1, 0},
+      {"plain fill", 0, 30, 1, 1},
+      {"faded plain fill", 0, 0, 0.99, 0},
+      // linear filtering blends a clamped texture's edge with its border
+      {"opaque clamped texture turned", solid, 30, 1, 0},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.name);
     GfxFakeLogClear();
-    QuadDraw(c.texture, 10.25, 10, 30, 0, 0, 4, 4, 0, 0, 1, 1, 1, 1, 1, c.alpha);
+    QuadDraw(c.texture, 10, 10, c.angle, 0, 0, 4, 4, 0, 0, 1, 1, 1, 1, 1, c.alpha);
     ASSERT_EQ(gGfxFake.quadCount, 1);
     EXPECT_EQ(gGfxFake.quads[0].flags & kGfxQuadOpaque, c.opaque);
   }
