@@ -341,9 +341,9 @@ TEST_F(SaveFiles, StartUpRemovesWhatAnInterruptedSaveLeftAndLoadsTheGoodFiles) {
 }
 
 // Counters of crafted unlock, scores and settings files at the ends of int,
-// and time totals that
-// are no numbers: each is held to its range on load, and the start counted
-// by start-up stops at the largest int instead of wrapping.
+// and time totals that are no numbers: each is held to its range on load,
+// and the start counted by start-up stops at the largest int instead of
+// wrapping.
 TEST_F(SaveFiles, LoadedCountersAreHeldToTheirRangeAndStartUpCannotOverflowThem) {
   struct tCase {
     int32_t stored, loaded, afterStart;
