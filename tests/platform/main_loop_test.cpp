@@ -170,13 +170,23 @@ TEST_F(MainLoopDeathTest, AFatalErrorExitsWithStatusOneAfterItsBox) {
               "Fatal error\nData missing or corrupted: EDC 02\n");
 }
 
-TEST_F(MainLoopDeathTest, AFatalErrorDuringStartUpStillSavesTheSettings) {
+// A fresh folder with an empty Settings folder to start the program in;
+// the test goes back to where it was at the end.
+struct tStartFolder {
   char previous[PATH_MAX];
-  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-  char dir[] = "/tmp/velmora-fatal-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  ASSERT_EQ(chdir(dir), 0);
-  ASSERT_EQ(mkdir("Settings", 0755), 0);
+  char dir[32] = "/tmp/velmora-start-XXXXXX";
+  bool Enter() {
+    return getcwd(previous, sizeof previous) != nullptr && mkdtemp(dir) != nullptr &&
+           chdir(dir) == 0 && mkdir("Settings", 0755) == 0;
+  }
+  void Leave() {
+    if (chdir(previous) == 0) std::filesystem::remove_all(dir);
+  }
+};
+
+TEST_F(MainLoopDeathTest, AFatalErrorDuringStartUpStillSavesTheSettings) {
+  tStartFolder folder;
+  ASSERT_TRUE(folder.Enter());
   PlatformStateReset();
   gFakeOs.failStep[kFakeStepWindowCreate] = 1;
   EXPECT_EXIT(StartUp(), ::testing::ExitedWithCode(1), "EWN 03");
@@ -193,11 +203,7 @@ TEST_F(MainLoopDeathTest, AFatalErrorDuringStartUpStillSavesTheSettings) {
   gSettings.windowMode = 0;
   SettingsLoad();
   EXPECT_EQ(gSettings.windowMode, 1);
-  unlink("Settings/S000");
-  unlink("Settings/S002");
-  rmdir("Settings");
-  ASSERT_EQ(chdir(previous), 0);
-  rmdir(dir);
+  folder.Leave();
 }
 
 TEST_F(MainLoopTest, OnlyWebAddressesReachTheBrowser) {
@@ -216,12 +222,8 @@ TEST_F(MainLoopTest, SoundsLoadInsideTheLoadingSecondCountedFromItsFirstPresente
   const std::string archive = VELMORA_RUN_DIR "/Data/D001";
   struct stat st;
   if (stat(archive.c_str(), &st) != 0) GTEST_SKIP() << "no data archive at " << archive;
-  char previous[PATH_MAX];
-  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-  char dir[] = "/tmp/velmora-start-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  ASSERT_EQ(chdir(dir), 0);
-  ASSERT_EQ(mkdir("Settings", 0755), 0);
+  tStartFolder folder;
+  ASSERT_TRUE(folder.Enter());
   ASSERT_EQ(mkdir("Data", 0755), 0);
   ASSERT_EQ(symlink(archive.c_str(), "Data/D001"), 0);
 
@@ -252,6 +254,5 @@ TEST_F(MainLoopTest, SoundsLoadInsideTheLoadingSecondCountedFromItsFirstPresente
 
   ShutDown();
   ArchiveCloseAtExit();
-  ASSERT_EQ(chdir(previous), 0);
-  std::filesystem::remove_all(dir);
+  folder.Leave();
 }
