@@ -1,0 +1,106 @@
+// State shared by the title's own files: the frame, the logic step, the
+// typed words, the menu and the alert box. The rest of the program goes
+// through title/title.h.
+#pragma once
+#include <cstdint>
+
+struct tInputEvent;
+
+// Sounds of the title.
+constexpr int kSampleTitleButton = 8;  // a press and a release: column 8, factor 0.6
+constexpr int kSampleHoverTick = 37;   // factor 0.08, column by the item's place
+constexpr int kSampleBurner = 12;
+constexpr int kSampleSuccess = 43;
+constexpr int kSampleGameOver = 35;
+constexpr int kButtonColumn = 8;
+constexpr double kButtonFactor = 0.6;
+constexpr double kHoverTickFactor = 0.08;
+
+// The title's sounds and its logic step go through these, so that tests
+// can watch them.
+extern void (*gTitleSamplePlay)(int id, int column, double factor);  // SamplePlay
+extern int (*gTitleUpdateStep)(double dt);                            // TitleUpdate
+
+// Alert kinds.
+constexpr int kAlertDataDirReadOnly = 2;
+constexpr int kAlertSoundFailed = 4;
+
+// Bits of gSettings.alertNeverAgain.
+constexpr uint8_t kNeverAgainSoundAlert = 0x20;
+constexpr uint8_t kNeverAgainTutorialShown = 0x40;
+
+// Close countdowns: 5 after a confirming key, 1 after a click.
+constexpr double kCloseByKey = 5;
+constexpr double kCloseByClick = 1;
+
+// Ticks of the title's timers.
+constexpr double kPopupDelayFirstRun = 30;
+constexpr double kPopupDelayAfterPractice = 10;
+constexpr double kPopupDelayAfterClose = 20;
+constexpr double kTitleFlashTicks = 50;
+constexpr double kTimerInfoTicks = 400;
+constexpr double kF1WindowTicks = 180;
+constexpr double kKeyGuardTicks = 10;
+constexpr int kMenuMoveHandOver = 10;
+constexpr double kFacePokeTicks = 100;
+constexpr double kEyeSpinTicks = 50;
+
+// Title logic state. Lifetime: the whole run; set by every title entry
+// (TitleEnter) unless said otherwise.
+extern double gTitlePopupDelay;       // no pop-up opens while not 0
+extern double gTitleFlash;            // the background is drawn dimmed while not 0
+extern int gTypedCommandState;        // 1: no letter of a word read yet
+extern uint8_t gSoundAlertShown;      // the run's sound alert has opened; 0 at start-up
+extern uint8_t gWriteAlertShown;      // the run's write alert has opened; 0 at start-up
+extern uint8_t gF1Latch;
+extern uint8_t gF12Latch;
+extern double gF1Window;              // 180 after a first F1 press
+extern double gTutorialBackCountdown;
+extern double gTutorialNextCountdown;
+
+// The alert box's state (the box itself: title/alert.cpp).
+extern double gAlertCloseCountdown;   // 5 or 1 once confirmed, 0 while waiting
+extern uint8_t gAlertButtonHover;
+extern uint8_t gAlertButtonPressed;
+
+// Menu state (title/title_menu.cpp). Lifetime: the whole run; the dialog
+// set-up clears hover and press.
+extern int gTitleMenuLast;            // the keyboard's selection when the mouse took over
+extern int gTitleMenuMoveCount;       // mouse moves left before the mouse takes over
+extern double gTitleKeyGuardUp;       // repeat guards of Up and Down
+extern double gTitleKeyGuardDown;
+
+// ---- title/title_menu.cpp -------------------------------------------------------------
+void TitleMenuKeys(double dt);          // Up and Down: the keyboard selection
+void TitleMenuMoveCount(const tInputEvent* event);
+void TitleMenuHover();                  // hover from the last pointer position
+int TitleMenuButtons(const tInputEvent* event);  // 1 stay, 3 start a game, 0 quit
+void TitleHoverTick(int column);
+void TitleButtonSound();
+void AboutBoxOpen();                    // from the about item or the key a
+int TitleStoneAt(int x, int y);         // the stone item under (x, y) in the current layout, 0 none
+bool TitleAboutItemAt(int x, int y);
+bool TitleBalloonAt(int x, int y);      // the balloon's hit area where it is now
+int TitleBalloonTickColumn();           // trunc(x / 53) in 1..15
+
+// ---- title/title_logic.cpp ------------------------------------------------------------
+int TitleGameStart();                   // clears the menu, counts the game; returns 3
+
+// ---- title/title_commands.cpp ---------------------------------------------------------
+void TypedCommandInput(int c);
+
+// ---- the balloon and the logo (title/balloon_logo.cpp) --------------------------------
+void BalloonReset();
+void BalloonUpdate(double dt);
+void LogoSwingUpdate(double dt);
+
+// ---- the alert box (title/alert.cpp) --------------------------------------------------
+void TitleAlertInput(const tInputEvent* event);
+
+// ---- the about box and its falling-blocks game (title/about.cpp, title/blocks.cpp) ----
+extern double gAboutCloseCountdown;   // the box closes once it is at most 1
+extern uint8_t gAboutClosePressed;
+void CreditsStart();
+void AboutOpenReset();
+void BlocksUpdate(double dt);
+void AboutBoxDraw();
