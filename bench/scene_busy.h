@@ -25,7 +25,7 @@ inline void BusiestSceneSet() {
   gSettings.gameModes[kModeOnline] = 1;
   gDialog = nullptr;
   gRoundIntro = 0;
-  gTutorialRound = 1;
+  gTutorialRound = kRoundCrossings;
   gMouseSteering = 1;
   gAutoPlay = 0;
   for (int i = 0; i < kSkyColumns; i++) {

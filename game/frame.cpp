@@ -65,7 +65,7 @@ bool GameFrame() {
     if (!gFrameUpdateStep(rest)) return false;
   }
 
-  if (!gWindowDeactivated) GameSceneDraw(gSettings.gameType == 2 && SkyHasEmptyCell());
+  if (!gWindowDeactivated) GameSceneDraw(gSettings.gameType == kGameTypeTesa && SkyHasEmptyCell());
   SleepUntil(gFrameClock.thisFrame + kMinFrameMs);
   return true;
 }

@@ -146,7 +146,7 @@ static void StatisticsAdd() {
 // The totals toward the Quiva and Tesa unlocks count only plain regular games.
 static void CumulativeTotalsAdd() {
   if (gSettings.gameModes[kModeTimeless] || gSettings.gameModes[kModeHelpful]) return;
-  if (gTutorialRound != 0 || gSettings.gameType != kGameTypeRegular) return;
+  if (gTutorialRound != kRoundNone || gSettings.gameType != kGameTypeRegular) return;
   TotalAdd(&gUnlock.cumulativeScore, gScore.score);
   TotalAdd(&gUnlock.cumulativeLoops, gScore.loops);
   if (gUnlock.cumulativeScore >= 3000000) OptionMark(kUnlockQuiva);

@@ -37,7 +37,6 @@ bool QuivaRefill() {
 // ---- Tesa -----------------------------------------------------------------------------
 
 constexpr double kTesaSpeed = 10;  // pixels per tick
-constexpr int kTesaSettleSound = 40;
 constexpr int kCornerSparkles = 25;
 
 static bool IsPiece(const tSkyCell& cell) { return cell.kind != kKindEmpty; }
@@ -153,7 +152,7 @@ bool TesaGravityStep(double dt) {
 
   bool arrived = false;
   if (!sliding && TesaFall(dt, &arrived)) {
-    SamplePlay(kTesaSettleSound, 8, 1.0);
+    SamplePlay(kSoundSlide, 8, 1.0);
     return arrived;
   }
 
@@ -162,7 +161,7 @@ bool TesaGravityStep(double dt) {
     for (int y = kFieldMinY; y <= kFieldMaxY; y++)
       if (gSky[x][y].offsetY != 0) falling = true;
   if (!falling && !fallWanted && TesaShiftLeft(dt, &arrived)) {
-    SamplePlay(kTesaSettleSound, 8, 1.0);
+    SamplePlay(kSoundSlide, 8, 1.0);
     return arrived;
   }
 

@@ -61,7 +61,7 @@ static const int kGameTypeUnlock[kGameTypeCount] = {-1, kUnlockQuiva, kUnlockTes
 static void UsageCount(int counter) { gUsageCounters[counter]++; }
 
 void GameStartStatsCount() {
-  const bool practice = gTutorialRound != 0;
+  const bool practice = gTutorialRound != kRoundNone;
   if (practice) {
     for (int i = 0; i < kModeCount; i++) gSettings.gameModes[i] = 0;
   } else {

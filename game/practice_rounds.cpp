@@ -233,24 +233,24 @@ void TutorialRoundSetUp(int round) {
   gTutorialNoBonuses = !rules.bonuses;
   gTutorialTemplates = rules.templates;
   switch (round) {
-    case 1: TutorialSkyCrossings(); break;
-    case 2: Round2SetUp(); break;
-    case 3: Round3SetUp(); break;
-    case 4: Round4SetUp(); break;
-    case 5: Round5SetUp(); break;
-    case 6: TutorialSkyGroups(); break;
-    case 7: TutorialSkyBlanks(); break;
-    case 8: Round8SetUp(); break;
-    case 9: gTutorialFrostReady = 0; break;
-    case 10: Round10SetUp(); break;
-    case 11: TutorialSkyFixed(0); break;
-    case 12: Round12SetUp(); break;
-    case 13: Round13SetUp(); break;
-    case 14:
+    case kRoundCrossings: TutorialSkyCrossings(); break;
+    case kRoundRushHour: Round2SetUp(); break;
+    case kRoundLastStand: Round3SetUp(); break;
+    case kRoundClouds: Round4SetUp(); break;
+    case kRoundBalloons: Round5SetUp(); break;
+    case kRoundGroups: TutorialSkyGroups(); break;
+    case kRoundBlanks: TutorialSkyBlanks(); break;
+    case kRoundFixedPieces: Round8SetUp(); break;
+    case kRoundFrost: gTutorialFrostReady = 0; break;
+    case kRoundSteel: Round10SetUp(); break;
+    case kRoundSums: TutorialSkyFixed(0); break;
+    case kRoundStar: Round12SetUp(); break;
+    case kRoundMystery: Round13SetUp(); break;
+    case kRoundCombos:
       TutorialSkyCombos();
       gTutorialClockRate = 0;
       break;
-    case 15: TutorialSkyScatter(); break;
+    case kRoundScatter: TutorialSkyScatter(); break;
   }
 }
 

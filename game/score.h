@@ -178,6 +178,26 @@ extern double gRotateCooldown;
 extern const int kMoveCooldown[3];    // by gSettings.movementSpeed
 extern const int kRotateCooldown[3];  // by gSettings.rotationSpeed
 
+// The practice rounds by what each teaches.
+enum tPracticeRoundId : int {
+  kRoundNone = 0,  // a game, not a practice round
+  kRoundCrossings = 1,
+  kRoundRushHour = 2,
+  kRoundLastStand = 3,
+  kRoundClouds = 4,
+  kRoundBalloons = 5,
+  kRoundGroups = 6,
+  kRoundBlanks = 7,
+  kRoundFixedPieces = 8,
+  kRoundFrost = 9,
+  kRoundSteel = 10,
+  kRoundSums = 11,
+  kRoundStar = 12,
+  kRoundMystery = 13,
+  kRoundCombos = 14,
+  kRoundScatter = 15,
+};
+
 // Practice-round and intro panel state.
 extern int gTutorialRound;       // 0, or the practice round 1..15
 extern int gRoundIntro;          // intro panel 1..20, 0 none

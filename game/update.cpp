@@ -65,7 +65,7 @@ static void PauseToggle() {
     gScore.autoPause = 0;
     gScore.pauseStartTime = TimeRead();
     if (gSettings.pauseMusic) MusicPause();
-    if (!gRoundIntro) SamplePlay(20, 8, 0.8);
+    if (!gRoundIntro) SamplePlay(kSoundPause, 8, 0.8);
   } else {
     gScore.autoPause = 0;
     PausedTimeCredit();
@@ -222,7 +222,7 @@ static void SegmentAbandon() {
     SkyResolveUntilDone(0, 0);
     if (!TesaRoundWon()) gScore.level = kTesaRotations[d];
   }
-  if (gTutorialRound == 12) gScore.lives = 1;
+  if (gTutorialRound == kRoundStar) gScore.lives = 1;
   if (gScore.lives != 0) {
     gScore.lives--;
     if (gScore.lives == 0) {
@@ -237,7 +237,7 @@ static void SegmentAbandon() {
       }
     }
   }
-  SamplePlay(29, 8, 0.2);
+  SamplePlay(kSoundEscape, 8, 0.2);
 }
 
 static void MouseTurns() {
@@ -273,7 +273,7 @@ static void KeyboardMoves(double dt) {
       dx = -dx;
       dy = -dy;
     }
-    if (SegmentMove(dx, dy, dt)) SamplePlay(2, gSegment.x, 0.2);
+    if (SegmentMove(dx, dy, dt)) SamplePlay(kSoundMove, gSegment.x, 0.2);
   }
   if (ActionKeyDown(kActionDrop) && !gUnpauseLatch) {
     gMouseSteering = 0;
@@ -407,7 +407,7 @@ bool GameUpdate(double dt) {
   if (gScore.firstFrameDrawn) {
     if (gSettings.gameType == kGameTypeKumo) {
       if (!gScore.kumoStarted) KumoBoardBuild();
-    } else if (gTutorialRound == 9 && !gTutorialFrostReady) {
+    } else if (gTutorialRound == kRoundFrost && !gTutorialFrostReady) {
       TutorialSkyFrost();
     }
   }

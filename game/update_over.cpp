@@ -36,7 +36,7 @@ static void TopScoresDialogShow() {
 void GameOverFirstStep() {
   if (!gScore.gameOver || gScore.overHandled) return;
   SongStopAll();
-  SampleStop(44);
+  SampleStop(kSoundWater);
   gScore.overHandled = 1;
   if (gScore.roundWon) {
     for (int i = 0; i < 60; i++) {
@@ -44,9 +44,9 @@ void GameOverFirstStep() {
       int x = 360 + Rand() % 80;
       StarParticleSpawn(x, y);
     }
-    SamplePlay(43, 8, 1.0);
+    SamplePlay(kSoundSuccess, 8, 1.0);
   } else {
-    SamplePlay(35, 8, 0);
+    SamplePlay(kSoundGameOver, 8, 0);
   }
 }
 
@@ -63,7 +63,7 @@ bool GameOverSequence(double dt) {
       if (!gTutorialRound) {
         if (!gDialog) TopScoresDialogShow();
       } else {
-        if (gTutorialRound == 2 && gScore.loops > gSettings.practiceBest)
+        if (gTutorialRound == kRoundRushHour && gScore.loops > gSettings.practiceBest)
           gSettings.practiceBest = gScore.loops;
         DialogClose(&gDialog);
         return false;

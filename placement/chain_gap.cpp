@@ -101,7 +101,7 @@ void SkyChainGap(int x, int y, int id, int *length, int *gap, uint8_t single) {
   *gap = 0;
   if (!SkyCellInField(x, y)) return;
   const bool crossing = single ? id == kKindCrossing
-                               : (id == kSegCrossing || id == 11 || id == kSegCrossedStraights);
+                               : (id == kSegCrossing || id == kSegCrossingBar || id == kSegCrossedStraights);
   const int start = ScratchAt(x, y);
   int count = 0;
   const int first = StartDirection(start);

@@ -35,7 +35,7 @@ static void AutoPause(bool fromActivation) {
   gScore.pauseStartTime = TimeRead();
   if (fromActivation) WindowedForBrowser();
   if (gSettings.pauseMusic) MusicPause();
-  if (gState == kStateGameFrame) SamplePlay(20, 8, 0.8);
+  if (gState == kStateGameFrame) SamplePlay(kSoundPause, 8, 0.8);
 }
 
 // Ends the automatic pause on reactivation, back to full screen if it was left.
@@ -57,7 +57,7 @@ static void RedrawWhileMoved() {
   if (gState == kStateTitleFrame) {
     TitleScreenDraw();
   } else if (gState == kStateGameFrame) {
-    bool tesaEmpty = gSettings.gameType == 2 && SkyHasEmptyCell();
+    bool tesaEmpty = gSettings.gameType == kGameTypeTesa && SkyHasEmptyCell();
     GameSceneDraw(tesaEmpty);
   }
 }

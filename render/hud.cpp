@@ -118,7 +118,7 @@ void HudDraw(uint8_t tesaGap) {
   snprintf(score, sizeof(score), "%07d", gScore.score % 10000000);
   snprintf(level, sizeof(level), "%02d", gScore.level % 1000);
   snprintf(loops, sizeof(loops), "%03d", gScore.loops % 1000);
-  if (gTutorialRound == 7) {
+  if (gTutorialRound == kRoundBlanks) {
     snprintf(segments, sizeof(segments), "%04d", 7 - gScore.segments % 10000);
   } else {
     snprintf(segments, sizeof(segments), "%04d", gScore.segments % 10000);

@@ -206,7 +206,7 @@ static void FrogHopOut(double dt) {
   FrogFrameStep(gFrog.timeline - 200);
   if (gFrog.wraps >= 2) {
     FrogLeave();
-    if (gTutorialRound == 14) RoundEndWon();
+    if (gTutorialRound == kRoundCombos) RoundEndWon();
     return;
   }
   if (FrogHopFrame()) {
@@ -221,7 +221,7 @@ static void FrogHopOut(double dt) {
 }
 
 void FrogUpdate(double dt) {
-  if (gTutorialRound != 0 && gTutorialNoBonuses) return;
+  if (gTutorialRound != kRoundNone && gTutorialNoBonuses) return;
   if (gScore.gazeTarget != 1) {
     gScore.gazeTarget = 2;
     gScore.gazeX = gFrog.x;
@@ -304,7 +304,7 @@ static void TokenUpdate(tMultiplierToken* t, double dt) {
     if (t->delay <= 0) {
       t->delay = 0;
       if (gFrog.state == kFrogSignUp) {
-        SamplePlay(14, 8, 0);
+        SamplePlay(kSoundMultiplier, 8, 0);
       } else {
         // No sign to fly to: the token fades where it is.
         t->dirX = 0;

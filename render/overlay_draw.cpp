@@ -16,7 +16,7 @@
 static int gDemoLastImage = kTexPipeStraightBlue;
 
 void TemplateOverlayDraw() {
-  if (gTutorialRound == 0) return;
+  if (gTutorialRound == kRoundNone) return;
   for (int x = kFieldMinX; x <= kFieldMaxX; x++) {
     for (int y = 0; y < kSkyRows; y++) {
       const int k = gSky[x][y].templateKind;

@@ -31,7 +31,7 @@ void LevelChangeBurstStart(uint8_t down) {
     const int rf = RandMod(10);
     b->fade = 1 + rf / 10.0;
   }
-  if (!down) SamplePlay(15, 8, 0.5);
+  if (!down) SamplePlay(kSoundLevelUp, 8, 0.5);
 }
 
 void StarParticleSpawn(double x, double y) {
@@ -108,7 +108,7 @@ void SparklesSpawn(double column, double row, int n) {
     s->angle = RandMod(360);
     s->active = 1;
   }
-  SamplePlay(24, 8, 0.4);
+  SamplePlay(kSoundMagic, 8, 0.4);
 }
 
 void BalloonLiftSpawn(int column, int row, int kind, int fixed, int multiplier) {

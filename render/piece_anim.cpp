@@ -35,7 +35,6 @@ constexpr double kArmRestBand = 0.3;
 constexpr double kMorphSpin = 5;
 constexpr double kPhaseTimerFull = 32;    // a segment arrives and leaves over 16 ticks
 constexpr double kIntroRested = 25;
-constexpr int kSoundArrival = 3;
 
 enum { kHeartShrink = 0, kHeartSwelling = 1, kHeartRest = 2 };
 
@@ -190,7 +189,7 @@ static void MorphArms(tSegment* s, double dt, bool tick) {
 // abandoned segment has vanished.
 static bool SegmentPhaseRun(double dt) {
   if (gSegment.phase == kPhaseAppearing) {
-    if (gSegment.phaseTimer == kPhaseTimerFull) SamplePlay(kSoundArrival, 8, 0.1);
+    if (gSegment.phaseTimer == kPhaseTimerFull) SamplePlay(kSoundArrive, 8, 0.1);
     gSegment.phaseTimer -= 2 * dt;
     if (gSegment.phaseTimer <= 0) {
       gSegment.phaseTimer = 0;

@@ -59,7 +59,7 @@ void ScorePopupSpawn(double x, double y, int value, uint8_t wobble, uint8_t red)
   if (!p) return;
   memset(p, 0, sizeof(*p));
 
-  if (gTutorialRound == 11) {
+  if (gTutorialRound == kRoundSums) {
     p->x = x;
   } else {
     p->x = Clamp(x, 90, 720);

@@ -49,7 +49,7 @@ void PresentFrame() { ScreenSwap(); }
 // The moving layers run while the game is not paused, and in a practice
 // round while its intro panel is up (the panel pauses the game).
 static bool SceneEffectsShown() {
-  return gScore.paused == 0 || (gTutorialRound != 0 && gRoundIntro != 0);
+  return gScore.paused == 0 || (gTutorialRound != kRoundNone && gRoundIntro != 0);
 }
 
 void GameSceneDraw(uint8_t tesaGap) {

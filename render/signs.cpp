@@ -17,7 +17,6 @@ constexpr double kBannerRestTicks = 70;
 constexpr double kBannerGoneY = -100;
 constexpr double kSlowDown = 0.1;   // speed lost per tick while coming down
 constexpr double kSpeedUp = 1.0;    // speed gained upward per tick while leaving
-constexpr int kSoundReadyStop = 21;
 constexpr int kSuccessFrontSlot = kTexSuccess + 1;
 constexpr double kEndSignX = 400;
 constexpr double kEndSignY = 220;
@@ -33,7 +32,7 @@ void ReadySignUpdate(double dt) {
   gScore.readySignY += gScore.readySignSpeed * dt;
   if (gScore.readySignSpeed > 0) {
     gScore.readySignSpeed -= kSlowDown * dt;
-    if (gScore.readySignSpeed <= 0) SamplePlay(kSoundReadyStop, 8, 0.4);
+    if (gScore.readySignSpeed <= 0) SamplePlay(kSoundReadyStab, 8, 0.4);
   } else {
     gScore.readySignSpeed -= kSpeedUp * dt;
   }

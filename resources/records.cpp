@@ -114,7 +114,7 @@ bool OptionUnlocked(int mark) {
 
 void OptionMark(int mark) {
   if (mark < 0 || mark >= kUnlockMarkCount) return;
-  if (gUnlock.unlockMarks[mark] != kUnlockUnlockedValue[mark]) SamplePlay(41, 8, 1.0);
+  if (gUnlock.unlockMarks[mark] != kUnlockUnlockedValue[mark]) SamplePlay(kSoundUnlock, 8, 1.0);
   gUnlock.unlockMarks[mark] = kUnlockUnlockedValue[mark];
 }
 

@@ -3,36 +3,96 @@
 // a header of constants so the sound generator writes exactly these entries.
 #pragma once
 
+// The sound effects by name; the numbers are the slots of gSamples and never
+// change (the table below loads them in its own order).
+enum tSound : int {
+  kSoundMove = 2,           // the segment moved a column or row
+  kSoundArrive = 3,         // a new segment arrives
+  kSoundTurn = 4,           // the segment turned
+  kSoundMysteryGood = 5,    // a mystery piece turned out well
+  kSoundGold = 6,           // gold collected
+  kSoundTitleClick = 7,
+  kSoundTitleButton = 8,
+  kSoundTitleCheck = 9,
+  kSoundDialogOpen = 10,
+  kSoundClockBell = 11,     // the clock rings out
+  kSoundBalloonSqueak = 12,  // the title's balloon
+  kSoundLoop = 13,          // a loop scored
+  kSoundMultiplier = 14,    // a multiplier token
+  kSoundLevelUp = 15,
+  kSoundRecord = 16,        // a record reached
+  kSoundLemon = 17,         // a lemon, a life
+  kSoundBonus = 18,         // a bonus banked
+  kSoundPause = 20,
+  kSoundReadyStab = 21,     // the ready sign stops
+  kSoundRotator = 22,       // a rotator turns a piece
+  kSoundTickTock = 23,      // the clock runs out
+  kSoundMagic = 24,
+  kSoundBalloonLift = 25,   // a balloon lifts a piece
+  kSoundExpander = 26,      // an expander stretches
+  kSoundCloud = 27,         // a cloud forms
+  kSoundStar = 28,
+  kSoundEscape = 29,        // the segment abandoned
+  kSoundMysteryBad = 30,    // a mystery piece turned out badly
+  kSoundHeart = 31,
+  kSoundMorph = 32,
+  kSoundStarSecond = 33,
+  kSoundMushroom = 34,
+  kSoundGameOver = 35,
+  kSoundStart = 36,         // loaded, never played
+  kSoundClick = 37,
+  kSoundLoopDull = 38,      // a loop without score
+  kSoundRefused = 39,       // a placement or choice refused
+  kSoundSlide = 40,         // pieces slide
+  kSoundUnlock = 41,        // an option unlocked
+  kSoundMorphBack = 42,     // loaded, never played
+  kSoundSuccess = 43,       // a round won
+  kSoundWater = 44,         // the pipe's running water, the only looping sample
+  kSoundDecay = 45,         // pieces decay
+  kSoundSteel = 46,         // a steel piece clunks
+  kSoundDrainFill = 47,     // a drain fills
+  kSoundWind = 48,          // wind moves the clouds
+  kSoundIce = 49,           // an ice piece cracks
+};
+
 constexpr int kSampleSlots = 50;  // sound numbers 2..49 are used, 19 is not
 constexpr int kSongSlots = 5;     // slots 1 (title) and 2 (game) are used
 constexpr int kSongTitle = 1;
 constexpr int kSongGame = 2;
-constexpr int kLoopingSample = 44;  // the only sample that loops
+constexpr int kLoopingSample = kSoundWater;  // the only sample that loops
 
 struct tSoundRow {
-  int id;
+  tSound id;
   const char* name;  // archive entry
   int max;           // simultaneous playbacks
 };
 
 constexpr int kSoundRows = 47;
 inline constexpr tSoundRow kSoundTable[kSoundRows] = {
-    {2, "flytta.ogg", 4},       {3, "in.ogg", 3},           {4, "rotera1.ogg", 4},
-    {5, "fragbra.ogg", 1},      {6, "pengar.ogg", 1},       {7, "titel-klick.ogg", 4},
-    {8, "titel-knapp.ogg", 4},  {9, "titel-kryss.ogg", 4},  {10, "titel-oppna.ogg", 1},
-    {11, "rrring.ogg", 1},      {12, "ballong2.ogg", 1},    {13, "loop.ogg", 2},
-    {14, "multipl.ogg", 1},     {15, "nivaupp.ogg", 9},     {16, "toppoang.ogg", 1},
-    {17, "citron.ogg", 1},      {18, "bonus2.ogg", 4},      {20, "pausslag.ogg", 1},
-    {21, "stab.ogg", 1},        {22, "rotera2.ogg", 1},     {23, "ticktack.ogg", 1},
-    {24, "magi.ogg", 4},        {25, "ballonglyft.ogg", 2}, {26, "expander2.ogg", 2},
-    {27, "moln.ogg", 2},        {28, "stjarna.ogg", 2},     {29, "escape.ogg", 2},
-    {30, "fragdalig.ogg", 1},   {31, "hjarta.ogg", 1},      {32, "morph.ogg", 2},
-    {33, "stjarna2.ogg", 2},    {34, "svamp.ogg", 6},       {35, "gameover.ogg", 2},
-    {36, "starta.ogg", 2},      {37, "klick.ogg", 1},       {38, "daligloop.ogg", 2},
-    {39, "fel.ogg", 4},         {40, "hasande.ogg", 1},     {41, "lock.ogg", 1},
-    {42, "morph2.ogg", 2},      {43, "success.ogg", 1},     {44, "vatten.ogg", 1},
-    {47, "vattenstopp.ogg", 4}, {48, "vind.ogg", 1},        {49, "ice.ogg", 3},
-    {45, "decay2.ogg", 5},      {46, "klonk.ogg", 3},
+    {kSoundMove, "flytta.ogg", 4},             {kSoundArrive, "in.ogg", 3},
+    {kSoundTurn, "rotera1.ogg", 4},            {kSoundMysteryGood, "fragbra.ogg", 1},
+    {kSoundGold, "pengar.ogg", 1},             {kSoundTitleClick, "titel-klick.ogg", 4},
+    {kSoundTitleButton, "titel-knapp.ogg", 4}, {kSoundTitleCheck, "titel-kryss.ogg", 4},
+    {kSoundDialogOpen, "titel-oppna.ogg", 1},  {kSoundClockBell, "rrring.ogg", 1},
+    {kSoundBalloonSqueak, "ballong2.ogg", 1},  {kSoundLoop, "loop.ogg", 2},
+    {kSoundMultiplier, "multipl.ogg", 1},      {kSoundLevelUp, "nivaupp.ogg", 9},
+    {kSoundRecord, "toppoang.ogg", 1},         {kSoundLemon, "citron.ogg", 1},
+    {kSoundBonus, "bonus2.ogg", 4},            {kSoundPause, "pausslag.ogg", 1},
+    {kSoundReadyStab, "stab.ogg", 1},          {kSoundRotator, "rotera2.ogg", 1},
+    {kSoundTickTock, "ticktack.ogg", 1},       {kSoundMagic, "magi.ogg", 4},
+    {kSoundBalloonLift, "ballonglyft.ogg", 2}, {kSoundExpander, "expander2.ogg", 2},
+    {kSoundCloud, "moln.ogg", 2},              {kSoundStar, "stjarna.ogg", 2},
+    {kSoundEscape, "escape.ogg", 2},           {kSoundMysteryBad, "fragdalig.ogg", 1},
+    {kSoundHeart, "hjarta.ogg", 1},            {kSoundMorph, "morph.ogg", 2},
+    {kSoundStarSecond, "stjarna2.ogg", 2},     {kSoundMushroom, "svamp.ogg", 6},
+    {kSoundGameOver, "gameover.ogg", 2},       {kSoundStart, "starta.ogg", 2},
+    {kSoundClick, "klick.ogg", 1},             {kSoundLoopDull, "daligloop.ogg", 2},
+    {kSoundRefused, "fel.ogg", 4},             {kSoundSlide, "hasande.ogg", 1},
+    {kSoundUnlock, "lock.ogg", 1},             {kSoundMorphBack, "morph2.ogg", 2},
+    {kSoundSuccess, "success.ogg", 1},         {kSoundWater, "vatten.ogg", 1},
+    {kSoundDrainFill, "vattenstopp.ogg", 4},   {kSoundWind, "vind.ogg", 1},
+    {kSoundIce, "ice.ogg", 3},                 {kSoundDecay, "decay2.ogg", 5},
+    {kSoundSteel, "klonk.ogg", 3},
 };
 
 inline constexpr const char* kSongNames[kSongSlots] = {nullptr, "titel.ogg", "spel.ogg", nullptr, nullptr};

@@ -147,7 +147,7 @@ static void UniformityMeasure(int mask, tLoopShape &s) {
 tLoopShape LoopShapeAnalyse(int mask) {
   tLoopShape s;
   memset(&s, 0, sizeof(s));
-  if (gTutorialRound != 0 && gTutorialNoBonuses) return s;
+  if (gTutorialRound != kRoundNone && gTutorialNoBonuses) return s;
   BoundsAndCountsMeasure(mask, s);
   MirrorsMeasure(mask, s);
   UniformityMeasure(mask, s);
@@ -172,7 +172,7 @@ void LoopBonusesClear() {
 }
 
 static uint8_t PracticeComboScript() {
-  if (gTutorialRound != 14) return 0;
+  if (gTutorialRound != kRoundCombos) return 0;
   switch (gScore.loops) {
     case 1:
       gBonusValues[kBonusSize] = 2.0;
@@ -351,7 +351,7 @@ void LoopBonusEvaluate(int count, int flags, uint8_t halfSteel) {
     savedChill = gBonusValues[kBonusChill];
   memset(gBonusValues, 0, sizeof(gBonusValues));
   if (PracticeComboScript()) return;
-  if (gSettings.gameType != 0) {
+  if (gSettings.gameType != kGameTypeRegular) {
     LoopBonusesClear();
     gScore.bestCombo = 0;
     return;

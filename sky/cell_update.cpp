@@ -74,7 +74,7 @@ void SkyUpdateCells(double dt) {
     tickStep = true;
   }
 
-  bool pipe = gSettings.gameType == 4;
+  bool pipe = gSettings.gameType == kGameTypePipe;
   if (pipe) PipeStepBegin();
   for (int x = 0; x < kSkyColumns; x++) {
     for (int y = 0; y <= 9; y++) {

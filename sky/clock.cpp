@@ -37,7 +37,7 @@ static bool ClockRuns(bool pipe) {
 }
 
 static double ClockRateGet(bool pipe) {
-  if (gTutorialRound != 0) return gTutorialClockRate;
+  if (gTutorialRound != kRoundNone) return gTutorialClockRate;
   const tClockRate &t = kClockRates[DifficultyIndexGet()];
   double r = t.step * gScore.level + t.base;
   if (r > t.cap) r = t.cap;
@@ -48,7 +48,7 @@ static double ClockRateGet(bool pipe) {
 // The dial has run out: in Pipe the liquid starts, otherwise the waiting
 // segment is lost and costs a life.
 static void ClockRunOut(bool pipe) {
-  SamplePlay(11, 8, 0.7);
+  SamplePlay(kSoundClockBell, 8, 0.7);
   gScore.clockShake = 10;
   gScore.bellTimer = 15;
   gScore.clock = 0;
@@ -56,7 +56,7 @@ static void ClockRunOut(bool pipe) {
   if (pipe) {
     gScore.pipeRunning = 1;
     gScore.pipeSpeed = PipeAllConnected() ? 10 : 1;
-    SamplePlay(44, 8, 0.15);
+    SamplePlay(kSoundWater, 8, 0.15);
     return;
   }
   gSegment.phase = kPhaseAbandoned;
@@ -93,7 +93,7 @@ void GameClockUpdate(double dt) {
     if (gScore.clockShake > 0) gScore.clockShake = 0;
   }
   if (!gScore.clockWarned && gScore.clock >= 360 - 50 * r) {
-    SamplePlay(23, 8, 0.5);
+    SamplePlay(kSoundTickTock, 8, 0.5);
     gScore.clockWarned = 1;
   }
   if (gScore.clock >= 360) ClockRunOut(pipe);
@@ -109,7 +109,7 @@ void RecordNoticeStart() {
     gScore.noticeBannerSpeed = 2;
     gScore.noticeWait = 0;
     gScore.noticeShowing = 1;
-    SamplePlay(16, 8, 0);
+    SamplePlay(kSoundRecord, 8, 0);
     return;
   }
 }

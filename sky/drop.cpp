@@ -29,7 +29,7 @@ uint8_t gExpanderGrew;
 
 uint8_t SegmentDropRefuse() {
   if (!gDropRefusedLatch) {
-    SamplePlay(39, gSegment.x, 0.3);
+    SamplePlay(kSoundRefused, gSegment.x, 0.3);
     gDropRefusedLatch = 1;
   }
   return 0;
@@ -107,7 +107,7 @@ static void ExpanderApply() {
   static const int kGrowOrder[4] = {kDirRight, kDirLeft, kDirDown, kDirUp};
   for (int dir : kGrowOrder)
     if (ExpanderGrowsToward(id, centre, dir)) ExpanderRayGrow(dir);
-  SamplePlay(26, gSegment.x, 0.7);
+  SamplePlay(kSoundExpander, gSegment.x, 0.7);
   const int straightCentre = gSegmentShapes[kSegStraight][1][1];
   memset(gSegmentShapes[kSegStraight], 0, sizeof(gSegmentShapes[kSegStraight]));
   gSegmentShapes[kSegStraight][1][1] = straightCentre;
@@ -132,9 +132,9 @@ static uint8_t PracticeTemplateCheck() {
       if (code == kCodeNone) continue;
       if (gSky[gSegment.x + c][gSegment.y + r].templateKind == code) continue;
       SegmentDropRefuse();
-      if (gTutorialRound != 10) return 0;
+      if (gTutorialRound != kRoundSteel) return 0;
     }
-  if (gTutorialRound == 10 && gDropRefusedLatch)
+  if (gTutorialRound == kRoundSteel && gDropRefusedLatch)
     gDropRefusedLatch = 0;
   else
     gTutorialSteelTurn = !gTutorialSteelTurn;
@@ -155,9 +155,9 @@ static void PiecesWrite(int &sx, int &sy) {
       cell.multiplier = gSegment.multipliers[r * 3 + c];
       cell.ice = ice;
       if (ice == kIceSteel)
-        SamplePlay(46, gSegment.x, 0.3);
+        SamplePlay(kSoundSteel, gSegment.x, 0.3);
       else if (ice >= 1)
-        SamplePlay(49, gSegment.x, 0.2);
+        SamplePlay(kSoundIce, gSegment.x, 0.2);
       if (UnlockTasksCount() && ice > 0 && ice < kIceSteel) {
         gUnlockCountdowns[kCountdownTemperature] -= ice;
         if (gUnlockCountdowns[kCountdownTemperature] <= 0) {
@@ -184,11 +184,11 @@ static void MorphWrite(int &sx, int &sy) {
     cell.multiplier = 0;
     gGameStats.placedPieces++;
   }
-  SamplePlay(32, gSegment.x, 0.8);
+  SamplePlay(kSoundMorph, gSegment.x, 0.8);
 }
 
 static void LevelRuleApply(int segmentsBefore) {
-  if (gTutorialRound != 0) return;
+  if (gTutorialRound != kRoundNone) return;
   const int d = gScore.level - gScore.levelShift;
   if (segmentsBefore / 30 >= d || gScore.loops / 3 >= d) {
     gScore.level += 1;
@@ -248,13 +248,13 @@ static uint8_t PathSegmentPlace() {
     ExpanderApply();
   const uint8_t morph = gSegment.id == kSegMorph;
   const int round = gTutorialRound;
-  if (!morph && (round == 2 || round == 10 || round == 15) && !PracticeTemplateCheck()) return 0;
+  if (!morph && (round == kRoundRushHour || round == kRoundSteel || round == kRoundScatter) && !PracticeTemplateCheck()) return 0;
   int sx = 0, sy = 0;
   if (morph) {
     MorphWrite(sx, sy);
   } else {
     PiecesWrite(sx, sy);
-    if (gSegment.id == 11 || gSegment.id == kSegCrossedStraights) {
+    if (gSegment.id == kSegCrossingBar || gSegment.id == kSegCrossedStraights) {
       sx = gSegment.x + 1;
       sy = gSegment.y + 1;
     }
@@ -265,7 +265,7 @@ static uint8_t PathSegmentPlace() {
   LevelRuleApply(segmentsBefore);
   SegmentRecordsUpdate();
   if (gSettings.gameModes[kModeDecay]) DecayApply();
-  if (round == 8) TutorialRound8EndCheck();
+  if (round == kRoundFixedPieces) TutorialRound8EndCheck();
   gScore.placedFlag = 1;
   SegmentSpawn();
   return 1;

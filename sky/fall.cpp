@@ -78,7 +78,7 @@ static void FallRotatorLand() {
   if (cell.kind != kKindEmpty && cell.kind != kKindCrossing) {
     gSegment.phase = kPhaseRotatorHold;
     gSegment.phaseTimer = 10;
-    SamplePlay(22, x, 0.7);
+    SamplePlay(kSoundRotator, x, 0.7);
     return;
   }
   for (int i = 0; i < 15; i++) {
@@ -90,7 +90,7 @@ static void FallRotatorLand() {
   if (v < 10) v = 10;
   gScore.score += (int)v;
   ScorePopupSpawn(50.0 * (x + 1), 50.0 * (y + 1), (int)v, 1, 0);
-  SamplePlay(33, x, 0.7);
+  SamplePlay(kSoundStarSecond, x, 0.7);
   SegmentSpawn();
 }
 
@@ -158,7 +158,7 @@ uint8_t FallGravityStep(double dt) {
     }
   }
   if (moving) {
-    SamplePlay(40, 8, 1);
+    SamplePlay(kSoundSlide, 8, 1);
     return 1;
   }
   gScore.scoreCount = 0;

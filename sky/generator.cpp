@@ -98,8 +98,9 @@ int PlainestSegment() {
 }
 
 static bool IsViciousSpecial(int id) {
-  return id == 26 || id == 27 || id == 28 || id == 30 || id == 31 || id == 49 || id == 50 ||
-         (id >= 77 && id <= 88) || id == 91;
+  return id == kSegDroplet || id == kSegDroplets2x2 || id == kSegStar || id == kSegRotator || id == kSegBalloon ||
+         id == kSegHeart || id == kSegMystery || (id >= kSegDropletShapeFirst && id <= kSegDropletShapeLast) ||
+         id == kSegMorph;
 }
 
 // ---- practice rounds, minigames ----------------------------------------------------------------
@@ -219,7 +220,7 @@ static int ChooseFall() {
   int id = kSegCurve;
   for (int tries = 0; tries < kChooseRedraws; tries++) {
     id = 1 + RandMod(75);
-    if (!((id >= 26 && id <= 31) || id == 49 || id == 50)) return id;
+    if (!((id >= kSegDroplet && id <= kSegBalloon) || id == kSegHeart || id == kSegMystery)) return id;
   }
   return kSegCurve;
 }
@@ -248,7 +249,7 @@ static int ChooseKumo() {
 static int ChooseBase(int effectiveLevel) {
   int c = RandMod(100);
   int k = SizeClassOf(effectiveLevel, c);
-  if (gTutorialRound == 5 && RandMod(10) == 0 && gScore.segments != 0) return kSegBalloon;
+  if (gTutorialRound == kRoundBalloons && RandMod(10) == 0 && gScore.segments != 0) return kSegBalloon;
   if (RandMod(20) == 0) return kSegCrossing;
   return kSizeClasses[k].ids[RandMod(kSizeClasses[k].size)];
 }
@@ -364,7 +365,7 @@ static int DropletGuard(int id) {
 static bool TryOnce(int e, int *idOut) {
   int id = ChooseBase(e);
 
-  if (SkyHasLoopPiece() && gScore.level > 1 && gTutorialRound == 0) id = ChooseSpecials(id, e);
+  if (SkyHasLoopPiece() && gScore.level > 1 && gTutorialRound == kRoundNone) id = ChooseSpecials(id, e);
 
   if (SkyEmptyCellsCount() == 1) id = RandMod(3);
 
@@ -407,7 +408,7 @@ static int ChooseRegular() {
     return 0;
   }
   int e;
-  if (gTutorialRound != 0) e = gTutorialTemplates ? 666 : 5;
+  if (gTutorialRound != kRoundNone) e = gTutorialTemplates ? 666 : 5;
   else e = LevelEffectiveGet();
 
   int id = 0;
@@ -417,7 +418,7 @@ static int ChooseRegular() {
 
   gScore.dropletGap++;
 
-  bool practice = gTutorialRound != 0;
+  bool practice = gTutorialRound != kRoundNone;
   if (RandMod(2000) == 0 && gScore.level > 10 && gSettings.difficulty != 0 &&
       gScore.rareGiven == 0 && gScore.lives < 4 && !Mode(kModeTimeless) && !practice) {
     id = kSegHeart;
@@ -446,7 +447,7 @@ static int ChooseRegular() {
   if (id == kSegStar && gScore.starCooldown == 0) gScore.starCooldown = 3;
   else if (gScore.starCooldown > 0) gScore.starCooldown--;
 
-  if (id == kSegDroplets2x2 || (id >= 77 && id <= 88 && gScore.starCountdown == 0))
+  if (id == kSegDroplets2x2 || (id >= kSegDropletShapeFirst && id <= kSegDropletShapeLast && gScore.starCountdown == 0))
     gScore.starCountdown = 10 + RandMod(20);
 
   PhaseAppear();
@@ -457,13 +458,13 @@ static int ChooseRegular() {
 }
 
 int SegmentChoose() {
-  if (gTutorialRound != 0) {
+  if (gTutorialRound != kRoundNone) {
     int id = ChoosePracticeRound();
     if (id >= 0) return id;
   }
   int type = gSettings.gameType;
-  if (type == 1 || type == 2 || type == 4 || gTutorialRound == 6) return kSegRotator;
-  if (type == 5) return ChooseFall();
-  if (type == 3) return ChooseKumo();
+  if (type == kGameTypeQuiva || type == kGameTypeTesa || type == kGameTypePipe || gTutorialRound == kRoundGroups) return kSegRotator;
+  if (type == kGameTypeFall) return ChooseFall();
+  if (type == kGameTypeKumo) return ChooseKumo();
   return ChooseRegular();
 }

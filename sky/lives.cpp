@@ -140,7 +140,7 @@ static void PipePlacedResolve() {
 }
 
 void SegmentPlacedResolve() {
-  if (gTutorialRound == 6) {
+  if (gTutorialRound == kRoundGroups) {
     SkyResolveUntilDone(0, 0);
     if (SkyHasLoopPiece())
       TutorialRound6EndCheck();

@@ -185,7 +185,7 @@ static void CallPrepare(int x, int y) {
 }
 
 uint8_t SkyResolveLoops(int x, int y) {
-  if (gTutorialRound != 0 && gTutorialTemplates) TemplateMismatchRemove();
+  if (gTutorialRound != kRoundNone && gTutorialTemplates) TemplateMismatchRemove();
   CallPrepare(x, y);
   if (x == 0 && y == 0) {
     for (int cx = kFieldMinX; cx <= kFieldMaxX; cx++)

@@ -15,7 +15,7 @@
 #include "sky/specials_internal.h"
 
 int MysteryEffectChoose() {
-  if (gTutorialRound == 13) {
+  if (gTutorialRound == kRoundMystery) {
     int n = gTutorialClockRate == 1 ? 5 : (gTutorialClockRate == 2 ? 10 : 6);
     gTutorialClockRate += 1;
     return n;
@@ -37,7 +37,7 @@ static void TimedEffectStart(int icon) {
   gScore.effectIcon = icon;
   gScore.effectIconSize = 0;
   gScore.effectIconGrow = 0;
-  SamplePlay(34, 8, 0);
+  SamplePlay(kSoundMushroom, 8, 0);
 }
 
 // Effect 5: every path piece becomes a random straight or curve.
@@ -138,7 +138,7 @@ uint8_t MysteryEffectApply(int n) {
       int lives = gScore.lives;
       LivesSet(lives + 1);
       if (lives >= 0 && lives < kLemonCount) gLemonIcons[lives].grow = 1;
-      SamplePlay(17, gSegment.x, 0);
+      SamplePlay(kSoundLemon, gSegment.x, 0);
       return Good();
     }
     case 4: {
@@ -146,7 +146,7 @@ uint8_t MysteryEffectApply(int n) {
       int lives = gScore.lives;
       LivesSet(7);
       LemonsGrowFrom(lives);
-      SamplePlay(17, gSegment.x, 0);
+      SamplePlay(kSoundLemon, gSegment.x, 0);
       return Good();
     }
     case 5:
@@ -224,7 +224,7 @@ int MysteryFallbackApply() {
 // unlocks the mystery setting.
 static void MysterySeenCount(int n) {
   if (!SeenCountingOn()) return;
-  if ((n == 5 || n == 6 || n == 10) && gTutorialRound != 0) return;
+  if ((n == 5 || n == 6 || n == 10) && gTutorialRound != kRoundNone) return;
   int bit = 1 << (n - 1);
   if (gMysteryEffectsSeen & bit) return;
   gMysteryEffectsSeen |= bit;
@@ -239,7 +239,7 @@ void MysteryDropRun() {
   bool applied = MysteryEffectApply(n) != 0;
   int fallback = 0;
   if (!applied) fallback = MysteryFallbackApply();
-  SamplePlay(gSegment.phase == kPhaseMysteryBad ? 30 : 5, gSegment.x, 0);
+  SamplePlay(gSegment.phase == kPhaseMysteryBad ? kSoundMysteryBad : kSoundMysteryGood, gSegment.x, 0);
   if (applied || n == 8) MysterySeenCount(n);
   if (fallback) MysterySeenCount(fallback);
 }

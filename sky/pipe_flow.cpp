@@ -125,7 +125,7 @@ static void DrainFill(int x, int y) {
   gScore.pipeScore = gScore.score;
   ScorePopupSpawn(50.0 * x + 10, 50.0 * y, (int)p, 0, 0);
   int column = x < 0 ? 0 : (x > 15 ? 15 : x);
-  SamplePlay(47, column, 0.6);
+  SamplePlay(kSoundDrainFill, column, 0.6);
 }
 
 void PipeCellStep(int x, int y, double dt) {

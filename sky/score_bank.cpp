@@ -44,7 +44,7 @@ static double DifficultyFactor() {
 static uint8_t ModeOn(int mode) { return gSettings.gameModes[mode] != 0; }
 
 uint8_t UnlockTasksCount() {
-  return !ModeOn(kModeTimeless) && !ModeOn(kModeHelpful) && gTutorialRound == 0 &&
+  return !ModeOn(kModeTimeless) && !ModeOn(kModeHelpful) && gTutorialRound == kRoundNone &&
          gSettings.gameType == kGameTypeRegular;
 }
 
@@ -96,7 +96,7 @@ static uint8_t GoldCollect() {
       for (int y = kFieldMinY; y <= kFieldMaxY; y++) {
         tSkyCell &cell = gSky[x][y];
         if (!cell.inside || cell.kind != kKindGold) continue;
-        if (first) SamplePlay(6, x, 0.6);
+        if (first) SamplePlay(kSoundGold, x, 0.6);
         first = 0;
         cell.kind = kKindEmpty;
         const int value = (int)(total * 100 * factor);
@@ -107,7 +107,7 @@ static uint8_t GoldCollect() {
     GoldLoopColour(w, count > 0);
     if (count == 0) {
       failed = 1;
-      SamplePlay(38, 8, 0.6);
+      SamplePlay(kSoundLoopDull, 8, 0.6);
     }
   }
   GoldSpawn(total);
@@ -137,7 +137,7 @@ static uint8_t QuivaLoopCheck() {
   for (int x = kFieldMinX; x <= kFieldMaxX; x++)
     for (int y = kFieldMinY; y <= kFieldMaxY; y++)
       if (gSky[x][y].loopBits != 0) gSky[x][y].RCOL = 2;
-  SamplePlay(38, 8, 0.6);
+  SamplePlay(kSoundLoopDull, 8, 0.6);
   return 1;
 }
 
@@ -146,13 +146,13 @@ static void CountersUpdate() {
   const int n = gLoopCall.steps;
   gScore.loops += gLoopCall.loops;
   gScore.piecesInLoops += n;
-  if (gScore.loops > table.loopRecord && !gScore.loopsNoticed && gTutorialRound == 0) {
+  if (gScore.loops > table.loopRecord && !gScore.loopsNoticed && gTutorialRound == kRoundNone) {
     gScore.loopsNoticed = 1;
     RecordBeatenMark(kNoticeLoops);
   }
   if (n > gScore.largestLoop) {
     gScore.largestLoop = n;
-    if (n > table.loopSizeRecord && gTutorialRound == 0) RecordBeatenMark(kNoticeLargestLoop);
+    if (n > table.loopSizeRecord && gTutorialRound == kRoundNone) RecordBeatenMark(kNoticeLargestLoop);
   }
 }
 
@@ -197,17 +197,17 @@ static void LoopScoreAdd(double score) {
   if (gComboMultiplier + 1 >= 25 && UnlockTasksCount()) OptionMark(kUnlockWind);
   if (gComboMultiplier + 1 > gScore.bestCombo) {
     gScore.bestCombo = gComboMultiplier + 1;
-    if (gScore.bestCombo > table.comboRecord && !gScore.comboNoticed && gTutorialRound == 0) {
+    if (gScore.bestCombo > table.comboRecord && !gScore.comboNoticed && gTutorialRound == kRoundNone) {
       gScore.comboNoticed = 1;
       RecordBeatenMark(kNoticeCombo);
     }
   }
   if (gScore.bestLoopScore < score) {
     gScore.bestLoopScore = (int)score;
-    if (gScore.bestLoopScore > table.bestLoopRecord && gTutorialRound == 0)
+    if (gScore.bestLoopScore > table.bestLoopRecord && gTutorialRound == kRoundNone)
       RecordBeatenMark(kNoticeLoopScore);
   }
-  if (gTutorialRound == 0) GameStatsLoopPointsAdd((int)score);
+  if (gTutorialRound == kRoundNone) GameStatsLoopPointsAdd((int)score);
   const int type = gSettings.gameType;
   if (type == kGameTypeFall && !SkyHasLoopPiece()) {
     score += 25.0 * (gSettings.difficulty + 1) * gScore.level;
@@ -222,16 +222,16 @@ static void LoopScoreAdd(double score) {
   }
   gScore.pending.scoreX = a;
   gScore.pending.scoreY = b;
-  if ((gComboMultiplier == 0 || (gTutorialRound != 0 && gTutorialNoBonuses)) &&
+  if ((gComboMultiplier == 0 || (gTutorialRound != kRoundNone && gTutorialNoBonuses)) &&
       !ModeOn(kModeGolden))
-    SamplePlay(13, 8, 0.6);
+    SamplePlay(kSoundLoop, 8, 0.6);
 }
 
 // Banks the pending score and penalty with their popups.
 static void PendingBank() {
   tPendingScore &p = gScore.pending;
   if (p.score == 0 && p.penalty == 0) return;
-  if (gTutorialRound != 0 && gTutorialNoBonuses) return;
+  if (gTutorialRound != kRoundNone && gTutorialNoBonuses) return;
   if ((p.scoreX == p.penaltyX || p.scoreX == p.penaltyX + 1 || p.scoreX == p.penaltyX - 1) &&
       p.scoreY == p.penaltyY)
     p.penaltyY += 40;
@@ -247,10 +247,10 @@ static void PendingBank() {
     gScore.loopMultiplier = 0;
     if (gBonusCount > 1) {
       BonusPopupSpawn(p.scoreX, p.scoreY, -1, gComboPrevious == 0, gComboMultiplier);
-      SamplePlay(18, gSegment.x, 0.8);
+      SamplePlay(kSoundBonus, gSegment.x, 0.8);
     } else if (gBonusCount == 1) {
       BonusPopupSpawn(p.scoreX, p.scoreY, gComboType, gComboPrevious == 0, gComboMultiplier);
-      SamplePlay(18, gSegment.x, 0.8);
+      SamplePlay(kSoundBonus, gSegment.x, 0.8);
     }
   }
   if (p.penalty != 0) {
@@ -292,5 +292,5 @@ void LoopCallScore() {
     gScore.pending.penalty *= 2;
   }
   if (t == 0) PendingBank();
-  if (t > 0 && gTutorialRound != 0) PracticeLoopProgress();
+  if (t > 0 && gTutorialRound != kRoundNone) PracticeLoopProgress();
 }

@@ -12,15 +12,15 @@ void SegmentShapesReset() {
   memcpy(gSegmentShapes, kSegmentShapesInitial, sizeof(gSegmentShapes));
 }
 
-uint8_t SegmentIsSingle(int id) { return id >= 0 && id <= 2; }
+uint8_t SegmentIsSingle(int id) { return id >= kSegStraight && id <= kSegCrossing; }
 
 uint8_t SegmentIsDroplet(int id) {
-  return id == 26 || id == 27 || (id >= 77 && id <= 88);
+  return id == kSegDroplet || id == kSegDroplets2x2 || (id >= kSegDropletShapeFirst && id <= kSegDropletShapeLast);
 }
 
 uint8_t SegmentIsSpecial(int id) {
-  return (id >= 26 && id <= 31) || id == 49 || id == 50 ||
-         (id >= 76 && id <= 89) || id == 91;
+  return (id >= kSegDroplet && id <= kSegBalloon) || id == kSegHeart || id == kSegMystery ||
+         (id >= kSegCrossingExpander && id <= kSegCurveExpander) || id == kSegMorph;
 }
 
 uint8_t SegmentIsPath(int id) {

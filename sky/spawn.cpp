@@ -15,7 +15,7 @@
 #include "sky/specials_internal.h"
 #include "sky/steer.h"
 
-static bool Fall() { return gSettings.gameType == 5; }
+static bool Fall() { return gSettings.gameType == kGameTypeFall; }
 
 static void BoxPlace(int x, int y) {
   gSegment.x = x;
@@ -43,7 +43,7 @@ static bool FrequencyPasses(int id) {
 static bool ChoiceAccepted(int id) {
   gSegment.id = id;
   if (!SegmentMove(0, 0, 1)) return false;
-  if (gSettings.gameType != 0) return true;
+  if (gSettings.gameType != kGameTypeRegular) return true;
   if (!FrequencyPasses(id)) return false;
   if (ModeOn(kModeHelpful)) {
     gOverride.found = 0;
@@ -164,7 +164,7 @@ void SegmentSpawn() {
     gSegment.phase = kPhaseSteering;
   }
 
-  SampleStop(23);
+  SampleStop(kSoundTickTock);
   gScore.clock = 0;
   gScore.clockWarned = 0;
 
@@ -182,7 +182,7 @@ void SegmentSpawn() {
     if (!accepted && !gScore.gameOver) gSegment.id = PlainestSegment();
   }
 
-  bool regular = gSettings.gameType == 0 && gTutorialRound == 0;
+  bool regular = gSettings.gameType == kGameTypeRegular && gTutorialRound == kRoundNone;
   bool path = SegmentIsPath(gSegment.id) != 0;
   if (regular) {
     if (path && ModeOn(kModeWinter)) {
@@ -195,11 +195,11 @@ void SegmentSpawn() {
   bool multiplierGiven = false;
   if (Fall()) {
     if (path) multiplierGiven = MultiplierGive();
-  } else if (gTutorialRound == 0 && path && gSegment.ice == 0 && gScore.multiplierCooldown == 0) {
+  } else if (gTutorialRound == kRoundNone && path && gSegment.ice == 0 && gScore.multiplierCooldown == 0) {
     multiplierGiven = MultiplierGive();
   }
 
-  if (gTutorialRound == 10 && gTutorialSteelTurn) gSegment.ice = kIceSteel;
+  if (gTutorialRound == kRoundSteel && gTutorialSteelTurn) gSegment.ice = kIceSteel;
 
   if (gScore.multiplierCooldown > 0) gScore.multiplierCooldown--;
   if (Fall()) gScore.multiplierCooldown = 0;
@@ -216,7 +216,7 @@ void SegmentSpawn() {
     for (int i = 0; i < 9; i++) gSegment.cellClock[i] = 0;
   }
 
-  if (ModeOn(kModeTimeless) && gTutorialRound == 0) {
+  if (ModeOn(kModeTimeless) && gTutorialRound == kRoundNone) {
     if (gSegment.id == kSegStar && SkyHasCloud()) gScore.starsOnClouds++;
     else gScore.dropletCells += DropletCellsCount();
   }
@@ -254,7 +254,7 @@ static bool TemplateFitsNow(int id) {
 
 uint8_t SegmentAdmitCheck(int id) {
   if (id < 0 || id >= kSegmentCount) return 0;
-  if (gTutorialRound != 0 && gTutorialRound != 4) {
+  if (gTutorialRound != kRoundNone && gTutorialRound != kRoundClouds) {
     if (gTutorialTemplates) return gScore.gameOver ? 1 : TemplateSegmentFits(id);
     if (SegmentIsSpecial(id)) return 0;
   }

@@ -22,8 +22,8 @@ bool ModeOn(int mode) { return gSettings.gameModes[mode] != 0; }
 int FrequencyGet(int n) { return gSettings.gameFrequencies[n]; }
 
 bool UnlockCountingOn() {
-  return !ModeOn(kModeHelpful) && !ModeOn(kModeTimeless) && gSettings.gameType == 0 &&
-         gTutorialRound == 0;
+  return !ModeOn(kModeHelpful) && !ModeOn(kModeTimeless) && gSettings.gameType == kGameTypeRegular &&
+         gTutorialRound == kRoundNone;
 }
 
 void UnlockCountdownTake(int countdown, int n, int mark) {
@@ -47,7 +47,7 @@ void PieceCrumble(int x, int y) {
   cell.RCOL = 2;
   SkyCellRemovalRecord(x, y, cell.kind, nullptr);
   cell.fadeTimer = 100;
-  SamplePlay(45, x, 0.5);
+  SamplePlay(kSoundDecay, x, 0.5);
   cell.kind = kKindEmpty;
   cell.ice = 0;
   cell.multiplier = 0;
@@ -80,7 +80,7 @@ uint8_t SegmentDropHeart() {
   int oldLives = gScore.lives;
   LivesSet(7);
   HeartBurstSpawn(50.0 * (gSegment.x + 1), 50.0 * (gSegment.y + 1));
-  SamplePlay(31, gSegment.x, 0);
+  SamplePlay(kSoundHeart, gSegment.x, 0);
   for (int i = oldLives < 0 ? 0 : oldLives; i < kLemonCount; i++) gLemonIcons[i].grow = 1;
   SpecialUsed();
   SegmentSpawn();
@@ -119,7 +119,7 @@ uint8_t SegmentDropBalloon() {
   if (UnlockCountingOn()) BalloonLiftCount(kind);
   SpecialUsed();
   SegmentSpawn();
-  SamplePlay(25, gSegment.x, 0.9);
+  SamplePlay(kSoundBalloonLift, gSegment.x, 0.9);
   return 1;
 }
 
@@ -137,7 +137,7 @@ uint8_t SegmentDropRotator() {
   }
   gSegment.phase = kPhaseRotatorHold;
   gSegment.phaseTimer = 10;
-  SamplePlay(22, gSegment.x, 0.7);
+  SamplePlay(kSoundRotator, gSegment.x, 0.7);
   return SpecialUsed();
 }
 
@@ -182,7 +182,7 @@ void KumoStarScore() {
 }
 
 uint8_t SegmentDropStar() {
-  if (gSettings.gameType == 3) {
+  if (gSettings.gameType == kGameTypeKumo) {
     if (CentreCell().kind != kKindCloud) return 0;
     KumoStarScore();
   }
@@ -202,7 +202,7 @@ uint8_t SegmentDropDroplets() {
       if (kind == kKindCloud || kind == kKindGold) return 0;
     }
   }
-  if (gSettings.gameType == 3) gScore.kumoDroplets--;
+  if (gSettings.gameType == kGameTypeKumo) gScore.kumoDroplets--;
   for (int c = 0; c < 3; c++) {
     for (int r = 0; r < 3; r++) {
       if (shape[r][c] == 0) continue;
@@ -219,13 +219,13 @@ uint8_t SegmentDropDroplets() {
       SkyCloudCreate(sx, sy);
     }
   }
-  if (gTutorialRound == 4) {
+  if (gTutorialRound == kRoundClouds) {
     gScore.segments++;
     if (!SkyHasLoopPiece()) RoundEndWon();
   }
   SpecialUsed();
   SegmentSpawn();
-  SamplePlay(27, gSegment.x, 0.8);
+  SamplePlay(kSoundCloud, gSegment.x, 0.8);
   return 1;
 }
 

@@ -22,7 +22,7 @@ void PrepareStar() {
   gSegment.spin = 1;
   gSegment.phaseTimer = 0;
   const tSkyCell &cell = gSky[gSegment.x + 1][gSegment.y + 1];
-  int sound = 28;
+  tSound sound = kSoundStar;
   if (cell.kind == kKindCloud) {
     gSegment.phase = kPhaseStarNova;
   } else if (cell.kind != kKindEmpty && cell.ice == kIceSteel) {
@@ -30,15 +30,15 @@ void PrepareStar() {
   } else if (cell.kind != kKindEmpty) {
     gSegment.phase = kPhaseStarChain;
   } else {
-    bool typeRegular = gSettings.gameType == 0;
-    if (RandMod(5) == 0 && gScore.lives < 7 && (!ModeOn(kModeTimeless) || gTutorialRound == 12) &&
+    bool typeRegular = gSettings.gameType == kGameTypeRegular;
+    if (RandMod(5) == 0 && gScore.lives < 7 && (!ModeOn(kModeTimeless) || gTutorialRound == kRoundStar) &&
         typeRegular)
       gSegment.phase = kPhaseStarLemon;
-    else if (gTutorialRound == 12 && gScore.lives == 1 && typeRegular)
+    else if (gTutorialRound == kRoundStar && gScore.lives == 1 && typeRegular)
       gSegment.phase = kPhaseStarLemon;
     else
       gSegment.phase = kPhaseStarFlip;
-    sound = 33;
+    sound = kSoundStarSecond;
   }
   SamplePlay(sound, gSegment.x, 0.7);
 }
@@ -156,7 +156,7 @@ static void StarRemove() {
     if (Treatable(ex, ey, sx, sy)) StarCellTreat(ex, ey, dir);
   }
 
-  SamplePlay(13, gSegment.x, 0.3);
+  SamplePlay(kSoundLoop, gSegment.x, 0.3);
   gSky[gSegment.x + 1][gSegment.y + 1].inLoop = 1;
   c++;
   tSkyCell &star = gSky[sx][sy];
@@ -184,7 +184,7 @@ static void StarLemon() {
   int lives = gScore.lives;
   LivesSet(lives + 1);
   if (lives >= 0 && lives < kLemonCount) gLemonIcons[lives].grow = 1;
-  SamplePlay(17, gSegment.x, 0);
+  SamplePlay(kSoundLemon, gSegment.x, 0);
 }
 
 static void StarFlip() {
@@ -195,11 +195,11 @@ static void StarFlip() {
     StarParticleSpawn(50 * x + 50 + a - 20, 50 * y + 50 + b - 20);
   }
   int p;
-  if (gTutorialRound == 12) {
+  if (gTutorialRound == kRoundStar) {
     p = RandMod(500) + 500;
   } else {
     p = RandMod(100 * LevelEffectiveGet());
-    if (gSettings.gameType == 5) p = (int)(p * 0.25);
+    if (gSettings.gameType == kGameTypeFall) p = (int)(p * 0.25);
   }
   gScore.score += p;
   if (UnlockCountingOn()) UnlockCountdownTake(kCountdownStarPoints, p, kUnlockStars);

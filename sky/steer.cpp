@@ -42,7 +42,7 @@ void SegmentRotateLeft() {
   gSegment.targetAngle -= 90;
   if (gSegment.targetAngle < 0) gSegment.targetAngle += 360;
   gSegment.turnDir = kTurnClockwise;
-  SamplePlay(4, gSegment.x, 0.1);
+  SamplePlay(kSoundTurn, gSegment.x, 0.1);
 }
 
 void SegmentRotateRight() {
@@ -56,7 +56,7 @@ void SegmentRotateRight() {
   gSegment.targetAngle += 90;
   if (gSegment.targetAngle > 360) gSegment.targetAngle -= 360;
   gSegment.turnDir = kTurnCounterClockwise;
-  SamplePlay(4, gSegment.x, 0.1);
+  SamplePlay(kSoundTurn, gSegment.x, 0.1);
 }
 
 // A turned template may stick out of the field at the box's border

@@ -33,7 +33,7 @@ static bool ShapeFitsTemplateAt(const int shape[3][3], int x0, int y0) {
 uint8_t TemplateSegmentFits(int id) {
   if (id < 0 || id >= kSegmentCount) return 0;
   TemplateMismatchRemove();
-  if (gTutorialRound == 5 && id == kSegBalloon) return BalloonHasWork();
+  if (gTutorialRound == kRoundBalloons && id == kSegBalloon) return BalloonHasWork();
   if (SegmentIsSpecial(id)) return 0;
   for (int turn = 0; turn < 4; turn++) {
     for (int y0 = 0; y0 <= 8; y0++)

@@ -50,7 +50,7 @@ static bool WindTargetFree(int x, int y, int dir) {
 }
 
 static void CloudBlow(int x, int y, int dx, int dy) {
-  SamplePlay(48, 8, 0.3);
+  SamplePlay(kSoundWind, 8, 0.3);
   tSkyCell &from = gSky[x][y];
   tSkyCell &to = gSky[x + dx][y + dy];
   for (int i = 0; i < kPuffSlots; i++) {

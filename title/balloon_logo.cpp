@@ -39,13 +39,13 @@ static void PuffFlicker(double* timer, uint8_t* frame, double dt) {
 static void BurnerStart(double ticks) {
   gTitleBalloon.burnTimer = ticks;
   gTitleBalloon.burner = kBurnerLift;
-  gTitleSamplePlay(kSampleBurner, (int)(gTitleBalloon.x / kBurnerColumnWidth), kBurnerFactor);
+  gTitleSamplePlay(kSoundBalloonSqueak, (int)(gTitleBalloon.x / kBurnerColumnWidth), kBurnerFactor);
 }
 
 static void BurnerStop() {
   gTitleBalloon.burnTimer = 0;
   gTitleBalloon.burner = 0;
-  SampleStop(kSampleBurner);
+  SampleStop(kSoundBalloonSqueak);
 }
 
 // The burner: each start needs it off, and a line draws only when its

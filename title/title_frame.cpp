@@ -52,7 +52,7 @@ constexpr double kGlobalRefreshMs = 600000.0;
 void PracticeBlockClear() {
   memset(gPracticeButtons, 0, sizeof gPracticeButtons);
   memset(gPracticeCountdowns, 0, sizeof gPracticeCountdowns);
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   gRoundIntro = 0;
   gRoundIntroClose = 0;
   gTutorialClockRate = 0;
@@ -81,7 +81,7 @@ static void TutorialSchedule() {
   }
   gTitlePopupDelay = shownBefore ? kPopupDelayAfterPractice : kPopupDelayFirstRun;
   gSettings.alertNeverAgain |= kNeverAgainTutorialShown;
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   PracticeBlockClear();
   gTutorialAutoOpen = 1;
 }
@@ -99,8 +99,8 @@ void TitleEnter() {
   gTitleState.face2Timer = 300 + RandMod(400);
   gTypedCommandState = 1;
   gTitleFlash = 0;
-  SampleStop(kSampleSuccess);
-  SampleStop(kSampleGameOver);
+  SampleStop(kSoundSuccess);
+  SampleStop(kSoundGameOver);
   SongStopAll();
   SongPlay(kSongTitle, 0);
   if (gSettings.hideCursor) CursorShow(false);

@@ -6,12 +6,8 @@
 
 struct tInputEvent;
 
-// Sounds of the title.
-constexpr int kSampleTitleButton = 8;  // a press and a release: column 8, factor 0.6
-constexpr int kSampleHoverTick = 37;   // factor 0.08, column by the item's place
-constexpr int kSampleBurner = 12;
-constexpr int kSampleSuccess = 43;
-constexpr int kSampleGameOver = 35;
+// How the title plays its sounds: kSoundTitleButton for a press and a
+// release, kSoundClick as the hover tick with a column by the item's place.
 constexpr int kButtonColumn = 8;
 constexpr double kButtonFactor = 0.6;
 constexpr double kHoverTickFactor = 0.08;

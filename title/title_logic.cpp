@@ -39,7 +39,7 @@ int TitleGameStart() {
   gTitleBalloon.pressed = 0;
   gTitleMenuHover = 0;
   gTitleMenuPressed = 0;
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   GameStartStatsCount();
   if (gSettings.hideCursor) CursorShow(true);
   return kTitleNewGame;

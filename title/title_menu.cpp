@@ -41,8 +41,8 @@ constexpr int kMenuTickColumn = 4;
 constexpr int kAboutTickColumn = 10;
 constexpr int kBalloonColumnWidth = 53;
 
-void TitleHoverTick(int column) { gTitleSamplePlay(kSampleHoverTick, column, kHoverTickFactor); }
-void TitleButtonSound() { gTitleSamplePlay(kSampleTitleButton, kButtonColumn, kButtonFactor); }
+void TitleHoverTick(int column) { gTitleSamplePlay(kSoundClick, column, kHoverTickFactor); }
+void TitleButtonSound() { gTitleSamplePlay(kSoundTitleButton, kButtonColumn, kButtonFactor); }
 
 void AboutBoxOpen() {
   gAboutOpen = 1;

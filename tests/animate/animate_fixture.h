@@ -83,7 +83,7 @@ inline void AnimStateReset() {
   gScore.introAge = 25;
   gScore.readySignY = -100;
   gRoundIntro = 0;
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   gMouseSteering = 0;
   gComboMultiplier = 0;
   gAlert = 0;

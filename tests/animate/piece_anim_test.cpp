@@ -26,7 +26,7 @@ TEST_F(PieceAnim, ASegmentArrivesOverSixteenTicksWithOneSound) {
   gSegment.phaseTimer = 32;
   EXPECT_EQ(TicksUntil([] { return gSegment.phase == kPhaseSteering; }), 16);
   EXPECT_EQ(gSegment.phaseTimer, 0);
-  EXPECT_EQ(SoundPlays(3), 1);
+  EXPECT_EQ(SoundPlays(kSoundArrive), 1);
 }
 
 TEST_F(PieceAnim, BeforeTheReadySignHasRestedANewSegmentWaitsSilently) {
@@ -37,7 +37,7 @@ TEST_F(PieceAnim, BeforeTheReadySignHasRestedANewSegmentWaitsSilently) {
   for (int i = 0; i < 40; i++) EXPECT_FALSE(SegmentCellsAnimate(0, 1));
   EXPECT_EQ(gSegment.phase, kPhaseAppearing);
   EXPECT_EQ(gSegment.phaseTimer, 32);
-  EXPECT_EQ(SoundPlays(3), 0);
+  EXPECT_EQ(SoundPlays(kSoundArrive), 0);
 }
 
 TEST_F(PieceAnim, AnAbandonedSegmentVanishesOverSixteenTicksAndStopsTheClock) {

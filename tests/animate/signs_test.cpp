@@ -25,11 +25,11 @@ TEST_F(Signs, TheReadySignSlowsDownWithItsSoundThenRestsThenLeaves) {
   // coming down: 2.0, 1.9, ... and the sound on the step where it stops
   int steps = 0;
   while (gScore.readySignSpeed > 0) {
-    ASSERT_EQ(SoundPlays(21), 0);
+    ASSERT_EQ(SoundPlays(kSoundReadyStab), 0);
     ReadySignUpdate(1);
     steps++;
   }
-  EXPECT_EQ(SoundPlays(21), 1);
+  EXPECT_EQ(SoundPlays(kSoundReadyStab), 1);
   EXPECT_GE(steps, 20);
   EXPECT_LE(steps, 21);
   EXPECT_NEAR(gScore.readySignY, 171, 1.01);  // about 20 pixels down
@@ -44,7 +44,7 @@ TEST_F(Signs, TheReadySignSlowsDownWithItsSoundThenRestsThenLeaves) {
   EXPECT_NEAR(gScore.readySignY, restY - 1, 1e-9);
   ReadySignUpdate(1);
   EXPECT_NEAR(gScore.readySignY, restY - 3, 1e-9);
-  EXPECT_EQ(SoundPlays(21), 1);
+  EXPECT_EQ(SoundPlays(kSoundReadyStab), 1);
 }
 
 TEST_F(Signs, TheReadySignGatesTheNewSegmentUntilItHasRested25Ticks) {

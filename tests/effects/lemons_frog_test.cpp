@@ -280,7 +280,7 @@ TEST_F(Frog, ComboOverWhileHoppingInLowersTheSignAtOnce) {
 }
 
 TEST_F(Frog, PracticeRoundFourteenIsWonWhenTheFrogHasLeft) {
-  gTutorialRound = 14;
+  gTutorialRound = kRoundCombos;
   gScore.lives = 3;
   gComboMultiplier = 1;
   StepsUntil([] { return gFrog.state == 2; });
@@ -293,7 +293,7 @@ TEST_F(Frog, PracticeRoundFourteenIsWonWhenTheFrogHasLeft) {
 }
 
 TEST_F(Frog, StandsStillInRoundsWithoutBonuses) {
-  gTutorialRound = 3;
+  gTutorialRound = kRoundLastStand;
   gTutorialNoBonuses = 1;
   gComboMultiplier = 1;
   AnimationStep();

@@ -50,7 +50,7 @@ inline void GameFlowReset() {
   memset(&gInputEvent, 0, sizeof gInputEvent);
   DialogClose(&gDialog);
   gSoundDisabled = 1;
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   gRoundIntro = 0;
   gRoundIntroClose = 0;
   gFrameClock = tFrameClock{};

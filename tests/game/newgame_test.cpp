@@ -68,7 +68,7 @@ TEST_F(StartCount, ModesAndFrequenciesInForceAndTheirCounters) {
 }
 
 TEST_F(StartCount, APracticeRoundCountsOnlyItsDifficulty) {
-  gTutorialRound = 5;
+  gTutorialRound = kRoundBalloons;
   gRoundIntro = 5;
   for (int i = 0; i < kModeCount; i++) gSettings.modes[i] = 1;
   gSettings.frequencies[kFreqStars] = 4;

@@ -337,7 +337,7 @@ TEST_F(GameOverFlow, DelayLimitsByRoundAndWin) {
 }
 
 TEST_F(GameOverFlow, PracticeRoundTwoKeepsItsBestLoops) {
-  gTutorialRound = 2;
+  gTutorialRound = kRoundRushHour;
   gScore.loops = 9;
   gSettings.practiceBest = 4;
   EXPECT_FALSE(Steps(600));

@@ -55,7 +55,7 @@ class GameOverTest : public ::testing::Test {
     gGameStats = tStatistics{};
     gGameStartTime = 0;
     gPausedTimeTotal = 0;
-    gTutorialRound = 0;
+    gTutorialRound = kRoundNone;
     SkyClear();
     DialogClose(&gDialog);
     SeedRand(1);

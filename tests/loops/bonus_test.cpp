@@ -202,7 +202,7 @@ TEST_F(Loops, AllSteelLoopPaysStyleDespiteHalfSteel) {
 }
 
 TEST_F(Loops, MinigamesEarnNoBonus) {
-  for (int type = 1; type <= 5; type++) {
+  for (int type = kGameTypeQuiva; type <= kGameTypeFall; type++) {
     LoopsReset();
     gSettings.gameType = type;
     gSettings.difficulty = 0;

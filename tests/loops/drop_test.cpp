@@ -230,7 +230,7 @@ TEST_F(Loops, PracticeTemplateCheck) {
     EXPECT_EQ(gDropRefusedLatch, c.latchAfter) << c.round;
     EXPECT_EQ(gSky[5][4].kind, c.used ? kKindHorizontal : kKindEmpty) << c.round;
   }
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
 }
 
 TEST_F(Loops, PipeRefusesACellWithRunningLiquid) {

@@ -193,7 +193,7 @@ TEST_F(Loops, PenaltyPopupMovesBelowTheScorePopup) {
 }
 
 TEST_F(Loops, PracticeWithoutBonusesNeverBanks) {
-  gTutorialRound = 3;
+  gTutorialRound = kRoundLastStand;
   gTutorialNoBonuses = 1;
   SkyFromText("43\n56");
   SkyLayerFromText(kSkyTextKind, "-", 15, 8);

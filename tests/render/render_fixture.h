@@ -57,7 +57,7 @@ inline void RenderStateReset() {
   gScore.readySignY = -100;
   gDialog = nullptr;
   gRoundIntro = 0;
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   gMouseSteering = 0;
   gAutoPlay = 0;
   gLagLevel = 0;

@@ -46,7 +46,7 @@ void BusyLayersSet() {
   gSegment.id = 0;
   gSegment.drawX = gSegment.targetX = 200;
   gSegment.drawY = gSegment.targetY = 200;
-  gTutorialRound = 1;
+  gTutorialRound = kRoundCrossings;
   gSky[5][5].templateKind = 3;
   gScore.effectIcon = 1;
   gScore.smallTimer = 500;

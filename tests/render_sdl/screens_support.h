@@ -88,7 +88,7 @@ inline void ScreenSceneReset() {
   gSettings.mouseControl = 0;
   gDialog = nullptr;
   gRoundIntro = 0;
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   gScore.readySignY = -100;
 }
 

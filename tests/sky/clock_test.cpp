@@ -156,7 +156,7 @@ TEST_F(Clock, PipeStartsTheLiquid) {
 }
 
 TEST_F(Clock, PracticeRoundsUseTheirOwnRate) {
-  gTutorialRound = 4;
+  gTutorialRound = kRoundClouds;
   gTutorialClockRate = 1.75;
   GameClockUpdate(2);
   EXPECT_EQ(gScore.clock, 3.5);

@@ -94,7 +94,7 @@ static void TemplateRowAtTop() {
 }
 
 TEST_F(SkyRules, TemplateFitNeedsEmptyCellsOfTheRightKind) {
-  gTutorialRound = 3;
+  gTutorialRound = kRoundLastStand;
   TemplateRowAtTop();
   // id 11 (1 7 1 in its middle row) needs a crossing: no fit in any turn.
   EXPECT_EQ(TemplateSegmentFits(11), 0);
@@ -113,7 +113,7 @@ TEST_F(SkyRules, TemplateFitNeedsEmptyCellsOfTheRightKind) {
 }
 
 TEST_F(SkyRules, TemplateFitAtTheFieldBorders) {
-  gTutorialRound = 3;
+  gTutorialRound = kRoundLastStand;
   // Template cells in the field's corners only.
   gSky[1][1].templateKind = 2;
   gSky[15][8].templateKind = 2;
@@ -129,7 +129,7 @@ TEST_F(SkyRules, TemplateFitAtTheFieldBorders) {
 }
 
 TEST_F(SkyRules, TemplateFitBalloonInRoundFive) {
-  gTutorialRound = 5;
+  gTutorialRound = kRoundBalloons;
   gSky[3][3].templateKind = 1;
   EXPECT_EQ(TemplateSegmentFits(kSegBalloon), 0);
   gSky[3][3].kind = 1;  // right kind
@@ -137,7 +137,7 @@ TEST_F(SkyRules, TemplateFitBalloonInRoundFive) {
   gSky[3][3].kind = 2;  // wrong kind, kept by the template: the balloon has work
   gSky[3][3].templateFixed = 1;
   EXPECT_EQ(TemplateSegmentFits(kSegBalloon), 1);
-  gTutorialRound = 3;
+  gTutorialRound = kRoundLastStand;
   EXPECT_EQ(TemplateSegmentFits(kSegBalloon), 0);
 }
 

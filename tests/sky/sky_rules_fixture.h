@@ -25,7 +25,7 @@ inline void SkyRulesReset() {
   gScore.level = 1;
   gScore.lives = 3;
   gScore.introAge = 25;
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   gAutoPlay = 0;
   gMouseSteering = 0;
   gSoundDisabled = 1;

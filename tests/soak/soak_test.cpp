@@ -138,7 +138,7 @@ void MachineReset() {
   memset(&gScore, 0, sizeof gScore);
   memset(&gInputEvent, 0, sizeof gInputEvent);
   DialogClose(&gDialog);
-  gTutorialRound = 0;
+  gTutorialRound = kRoundNone;
   gRoundIntro = 0;
   gRoundIntroClose = 0;
   gFrameClock = tFrameClock{};
@@ -301,7 +301,7 @@ tSoakResult SoakGamePlay(const tSoakGame& g) {
     gRoundIntro = g.practiceRound;
     gRoundIntroClose = 0;
   } else {
-    gTutorialRound = 0;
+    gTutorialRound = kRoundNone;
   }
   GameStartStatsCount();
   NewGame();

@@ -161,8 +161,8 @@ TEST_F(SoundTest, FailedLibraryNeverOpensTheDevice) {
 // Code that plays a sound before start-up took up the audio layer (tests of
 // other parts, or an early failure) must not reach the layer at all.
 TEST_F(SoundTest, CallsBeforeTheLibraryIsLoadedDoNothing) {
-  SamplePlay(41, 8, 1);
-  SampleStop(41);
+  SamplePlay(kSoundUnlock, 8, 1);
+  SampleStop(kSoundUnlock);
   SongPlay(kSongTitle, 0);
   SongStopAll();
   MusicPause();
@@ -215,7 +215,7 @@ TEST_F(SoundTest, SamplePlayVolumeAndPan) {
 
 TEST_F(SoundTest, SampleStopStopsTheSample) {
   Boot();
-  SampleStop(44);
+  SampleStop(kSoundWater);
   const tAudioFakeCall* stop = AudioFakeLastCall(kFakeAudioSampleStop);
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->handle, gSamples[44]);
@@ -235,8 +235,8 @@ TEST_F(SoundTest, DisabledSoundReturnsAtOnce) {
   SongPlay(kSongTitle, 0);
   gSoundDisabled = 1;
   int calls = gAudioFake.callCount;
-  SamplePlay(4, 8, 0);
-  SampleStop(44);
+  SamplePlay(kSoundTurn, 8, 0);
+  SampleStop(kSoundWater);
   SongStopAll();
   SongPlay(kSongGame, 0);
   MusicPause();

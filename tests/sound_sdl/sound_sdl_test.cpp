@@ -75,7 +75,7 @@ TEST_F(SoundSdlTest, EverySoundDecodesFromItsRegion) {
   EXPECT_EQ(gSong[kSongTitle].loaded, 1);
   EXPECT_EQ(gSong[kSongGame].loaded, 1);
   SongPlay(kSongTitle, 0);
-  SamplePlay(40, 8, 1);
+  SamplePlay(kSoundSlide, 8, 1);
   EXPECT_EQ(gSong[kSongTitle].playing, 1);
 }
 
@@ -83,7 +83,7 @@ TEST_F(SoundSdlTest, NoDeviceRunsSilent) {
   Boot("no-such-driver");
   EXPECT_EQ(gSoundDisabled, 1);
   EXPECT_EQ(gSoundError, 1);
-  SamplePlay(4, 8, 0);
+  SamplePlay(kSoundTurn, 8, 0);
   SongPlay(kSongTitle, 0);
   EXPECT_EQ(gSong[kSongTitle].playing, 0);
 }
@@ -261,16 +261,16 @@ TEST_F(SoundDiskTest, SamplesAndSongReachTheOutput) {
   long from[9], to[9];
 
   Phase(200, &from[0], &to[0]);  // nothing plays
-  SamplePlay(44, 1, 0);          // the looping water, far left
+  SamplePlay(kSoundWater, 1, 0);          // the looping water, far left
   Phase(400, &from[1], &to[1]);
-  SampleStop(44);
-  SamplePlay(44, 15, 0);  // far right
+  SampleStop(kSoundWater);
+  SamplePlay(kSoundWater, 15, 0);  // far right
   Phase(400, &from[2], &to[2]);
-  SampleStop(44);
+  SampleStop(kSoundWater);
   SoundVolumeSet(0);
-  SamplePlay(44, 8, 0);  // effects off
+  SamplePlay(kSoundWater, 8, 0);  // effects off
   Phase(300, &from[3], &to[3]);
-  SampleStop(44);
+  SampleStop(kSoundWater);
   SoundVolumeSet(3);
 
   long songStart = FramesWritten();
@@ -278,9 +278,9 @@ TEST_F(SoundDiskTest, SamplesAndSongReachTheOutput) {
   Phase(600, &from[4], &to[4]);
   MusicPause();
   Phase(300, &from[5], &to[5]);  // paused: silence
-  SamplePlay(44, 8, 0);          // samples still play while the music waits
+  SamplePlay(kSoundWater, 8, 0);          // samples still play while the music waits
   Phase(300, &from[6], &to[6]);
-  SampleStop(44);
+  SampleStop(kSoundWater);
   Phase(300, &from[7], &to[7]);
   MusicContinue();
   Phase(500, &from[8], &to[8]);

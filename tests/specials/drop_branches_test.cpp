@@ -163,7 +163,7 @@ TEST_F(Drops, DropletsRefusedOverCloudsAndGold) {
 }
 
 TEST_F(Drops, DropletsWinPracticeRoundFourWhenNoPathPieceIsLeft) {
-  gTutorialRound = 4;
+  gTutorialRound = kRoundClouds;
   gTutorialSegmentList[0] = 26;
   gScore.lives = 2;
   SkyFromText("-");

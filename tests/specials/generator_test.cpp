@@ -214,7 +214,7 @@ TEST_F(Generator, KumoAlternatesAndEnds) {
 }
 
 TEST_F(Generator, PracticeRoundFifteenDealsItsList) {
-  gTutorialRound = 15;
+  gTutorialRound = kRoundScatter;
   const int list[10] = {13, 17, 24, 18, 35, 22, 48, 45, 37, 34};
   for (int i = 0; i < 10; i++) {
     gScore.segments = i;
@@ -226,7 +226,7 @@ TEST_F(Generator, PracticeRoundFifteenDealsItsList) {
 }
 
 TEST_F(Generator, PracticeRoundFourDropsRefusedEntries) {
-  gTutorialRound = 4;
+  gTutorialRound = kRoundClouds;
   gTutorialSegmentList[3] = kSegRotator;  // nothing to turn: refused for good
   gTutorialSegmentList[9] = 26;
   for (int i = 0; i < 20; i++) EXPECT_EQ(SegmentChoose(), 26);
@@ -274,7 +274,7 @@ TEST_F(Generator, AdmitCheck) {
          for (int x = 1; x <= 15; x++) gSky[x][3].kind = gSky[x][4].kind = 1;
        }, 1},
       {"path segment without room", 5, "", [] { SkyFillClouds({{2, 2}, {2, 3}}); }, 0},
-      {"practice round without templates refuses specials", 31, "+", [] { gTutorialRound = 3; }, 0},
+      {"practice round without templates refuses specials", 31, "+", [] { gTutorialRound = kRoundLastStand; }, 0},
   };
   for (auto &t : cases) {
     SpecialsReset();

@@ -232,7 +232,7 @@ TEST_F(Mystery, SprinkleWithoutCloudsStillCountsAsSeen) {
 }
 
 TEST_F(Mystery, PracticeRoundThirteenFixesTheEffects) {
-  gTutorialRound = 13;
+  gTutorialRound = kRoundMystery;
   gTutorialClockRate = 1;
   const int want[4] = {5, 10, 6, 6};
   for (int w : want) EXPECT_EQ(MysteryEffectChoose(), w);

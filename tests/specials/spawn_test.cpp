@@ -145,7 +145,7 @@ TEST_F(Spawn, MouseStartKeepsTheTemplateInTheField) {
   gSettings.mouseControl = 1;
   gMousePos[0] = 0;
   gMousePos[1] = 599;
-  gTutorialRound = 15;  // deals its list, each in a random orientation
+  gTutorialRound = kRoundScatter;  // deals its list, each in a random orientation
   bool seen[2] = {};
   for (int i = 0; i < 40; i++) {
     gScore.segments = i % 10;
@@ -184,7 +184,7 @@ TEST_F(Spawn, TimelessCountsDropletCellsAndStarsOnClouds) {
 }
 
 TEST_F(Spawn, StarSpinsAwayFromItsSide) {
-  gTutorialRound = 12;
+  gTutorialRound = kRoundStar;
   gSky[3][3].kind = 1;
   for (int i = 0; i < 20; i++) {
     SegmentSpawn();

@@ -109,40 +109,40 @@ static void Bubble(tWave* w, double t, double freq, double gain) {
 
 static double EffectSeconds(int id) {
   switch (id) {
-    case 2: case 7: case 37: return 0.06;
-    case 8: case 9: case 4: return 0.14;
-    case 23: return 2.0;
-    case 35: return 2.6;
-    case 43: return 1.9;
-    case 44: return 2.0;
-    case 48: return 1.8;
-    case 5: case 15: case 16: case 41: return 1.1;
+    case kSoundMove: case kSoundTitleClick: case kSoundClick: return 0.06;
+    case kSoundTitleButton: case kSoundTitleCheck: case kSoundTurn: return 0.14;
+    case kSoundTickTock: return 2.0;
+    case kSoundGameOver: return 2.6;
+    case kSoundSuccess: return 1.9;
+    case kSoundWater: return 2.0;
+    case kSoundWind: return 1.8;
+    case kSoundMysteryGood: case kSoundLevelUp: case kSoundRecord: case kSoundUnlock: return 1.1;
     default: return 0.8;
   }
 }
 
 static void EffectCompose(int id, tWave* w) {
   switch (id) {
-    case 2:  // segment moved: a soft wooden tick
+    case kSoundMove:  // segment moved: a soft wooden tick
       Blip(w, 0, 1300, 950, 0.02, 0.01, 0.8);
       Blip(w, 0, 2600, 2000, 0.01, 0.004, 0.2, kShapeTriangle);
       break;
-    case 3:  // segment arrives: a gentle plop and a faint chime
+    case kSoundArrive:  // segment arrives: a gentle plop and a faint chime
       Blip(w, 0, 330, 700, 0.12, 0.06, 0.8);
       Chime(w, 0.05, 79, 0.25, 0.25);
       break;
-    case 4:  // segment turned: a quick swish with a click
+    case kSoundTurn:  // segment turned: a quick swish with a click
       Whoosh(w, 0, 0.09, 1400, 4200, 0.9);
       Click(w, 0.03, 1800, 0.5);
       break;
-    case 5: {  // mystery, good: a bright rising arpeggio
+    case kSoundMysteryGood: {  // mystery, good: a bright rising arpeggio
       const int run[] = {72, 76, 79, 84};
       const int sparkle[] = {91, 96, 98, 93, 100, 96};
       for (int i = 0; i < 4; i++) Chime(w, 0.07 * i, run[i], 0.5, 0.5);
       for (int i = 0; i < 6; i++) Chime(w, 0.3 + 0.04 * i, sparkle[i], 0.15, 0.12);
       break;
     }
-    case 6: {  // gold collected: a two-note coin
+    case kSoundGold: {  // gold collected: a two-note coin
       tTone coin;
       coin.freq = NoteFreq(83);
       coin.length = 0.07;
@@ -158,23 +158,23 @@ static void EffectCompose(int id, tWave* w) {
       ToneAdd(w, 0.075, coin);
       break;
     }
-    case 7:  // title click
+    case kSoundTitleClick:  // title click
       Click(w, 0, 2500, 0.8);
       break;
-    case 8:  // title button: a round pop
+    case kSoundTitleButton:  // title button: a round pop
       Blip(w, 0, 720, 340, 0.05, 0.03, 0.9);
       Click(w, 0, 3000, 0.15);
       break;
-    case 9:  // title check box: tick-tock
+    case kSoundTitleCheck:  // title check box: tick-tock
       Click(w, 0, 1900, 0.8);
       Click(w, 0.05, 1350, 0.7);
       break;
-    case 10:  // dialog opens: airy rise and a chime
+    case kSoundDialogOpen:  // dialog opens: airy rise and a chime
       Whoosh(w, 0, 0.3, 600, 3200, 0.8);
       Chime(w, 0.17, 84, 0.4, 0.35);
       Chime(w, 0.22, 91, 0.3, 0.15);
       break;
-    case 11: {  // the clock's bell rings out
+    case kSoundClockBell: {  // the clock's bell rings out
       tTone bell;
       bell.freq = NoteFreq(86);
       bell.length = 0.55;
@@ -194,7 +194,7 @@ static void EffectCompose(int id, tWave* w) {
       ToneAdd(w, 0.004, bell);
       break;
     }
-    case 12: {  // title balloon: a rubbery squeak
+    case kSoundBalloonSqueak: {  // title balloon: a rubbery squeak
       tTone squeak;
       squeak.freq = 560;
       squeak.freqEnd = 880;
@@ -208,35 +208,35 @@ static void EffectCompose(int id, tWave* w) {
       ToneAdd(w, 0, squeak);
       break;
     }
-    case 13:  // loop scored: a pleasant pair of chimes
+    case kSoundLoop:  // loop scored: a pleasant pair of chimes
       Chime(w, 0, 79, 0.6, 0.5);
       Chime(w, 0.08, 86, 0.6, 0.45);
       Chime(w, 0.16, 91, 0.35, 0.15);
       break;
-    case 14:  // multiplier token: three quick sparkles
+    case kSoundMultiplier:  // multiplier token: three quick sparkles
       Chime(w, 0, 84, 0.3, 0.5);
       Chime(w, 0.05, 88, 0.3, 0.45);
       Chime(w, 0.1, 91, 0.4, 0.45);
       break;
-    case 15: {  // level up: a rising chime run
+    case kSoundLevelUp: {  // level up: a rising chime run
       const int run[] = {72, 76, 79, 84, 88};
       for (int i = 0; i < 5; i++) Chime(w, 0.065 * i, run[i], i == 4 ? 0.8 : 0.35, 0.45);
       break;
     }
-    case 16:  // record reached: ta-da
+    case kSoundRecord:  // record reached: ta-da
       for (int n : {67, 71, 74}) Brass(w, 0, n, 0.1, 0.25);
       for (int n : {72, 76, 79, 84}) Brass(w, 0.14, n, 0.55, 0.22);
       Chime(w, 0.14, 96, 0.5, 0.1);
       break;
-    case 17:  // lemon, a life: a juicy bloop and a ding
+    case kSoundLemon:  // lemon, a life: a juicy bloop and a ding
       Blip(w, 0, 300, 1000, 0.12, 0.08, 0.8);
       Chime(w, 0.08, 88, 0.35, 0.35);
       break;
-    case 18:  // bonus banked: ding-ding
+    case kSoundBonus:  // bonus banked: ding-ding
       Chime(w, 0, 88, 0.35, 0.5);
       Chime(w, 0.09, 91, 0.5, 0.5);
       break;
-    case 20: {  // pause: a soft mallet knock
+    case kSoundPause: {  // pause: a soft mallet knock
       tTone mallet;
       mallet.freq = NoteFreq(67);
       mallet.length = 0.45;
@@ -253,7 +253,7 @@ static void EffectCompose(int id, tWave* w) {
       ToneAdd(w, 0.1, mallet);
       break;
     }
-    case 21: {  // the ready sign: a short chord stab
+    case kSoundReadyStab: {  // the ready sign: a short chord stab
       for (int n : {60, 64, 67, 72}) {
         tTone stab;
         stab.freq = NoteFreq(n);
@@ -268,7 +268,7 @@ static void EffectCompose(int id, tWave* w) {
       SoftenApply(w, 3500);
       break;
     }
-    case 22: {  // rotator turns a piece: a short whirr
+    case kSoundRotator: {  // rotator turns a piece: a short whirr
       tTone whirr;
       whirr.freq = 380;
       whirr.freqEnd = 820;
@@ -282,14 +282,14 @@ static void EffectCompose(int id, tWave* w) {
       ToneAdd(w, 0, whirr);
       break;
     }
-    case 23:  // the clock runs out: tick-tock
+    case kSoundTickTock:  // the clock runs out: tick-tock
       for (int i = 0; i < 8; i++) {
         double t = 0.25 * i;
         Blip(w, t, i % 2 ? 1500 : 2100, i % 2 ? 1400 : 1950, 0.02, 0.012, 0.7);
         Click(w, t, 3200, 0.2);
       }
       break;
-    case 24: {  // magic: a shimmer of high bells on a pentatonic scale
+    case kSoundMagic: {  // magic: a shimmer of high bells on a pentatonic scale
       const int scale[] = {0, 2, 4, 7, 9};
       for (int i = 0; i < 14; i++) {
         int step = RandMod(5);
@@ -299,7 +299,7 @@ static void EffectCompose(int id, tWave* w) {
       }
       break;
     }
-    case 25: {  // balloon lifts a piece: a rising whistle
+    case kSoundBalloonLift: {  // balloon lifts a piece: a rising whistle
       tTone whistle;
       whistle.freq = 500;
       whistle.freqEnd = 1400;
@@ -313,7 +313,7 @@ static void EffectCompose(int id, tWave* w) {
       Whoosh(w, 0, 0.6, 800, 2500, 0.25);
       break;
     }
-    case 26: {  // expander stretches: a springy boing
+    case kSoundExpander: {  // expander stretches: a springy boing
       tTone boing;
       boing.freq = 170;
       boing.freqEnd = 430;
@@ -329,18 +329,18 @@ static void EffectCompose(int id, tWave* w) {
       ToneAdd(w, 0, boing);
       break;
     }
-    case 27:  // cloud forms: a soft puff
+    case kSoundCloud:  // cloud forms: a soft puff
       Puff(w, 0, 0.28, 1400, 300, 0.9);
       break;
-    case 28:  // star: a twinkle
+    case kSoundStar:  // star: a twinkle
       Chime(w, 0, 96, 0.4, 0.45);
       Chime(w, 0.06, 91, 0.45, 0.4);
       break;
-    case 29:  // segment abandoned: a falling swoosh
+    case kSoundEscape:  // segment abandoned: a falling swoosh
       Whoosh(w, 0, 0.3, 3000, 450, 0.9);
       Blip(w, 0, 800, 280, 0.22, 0.12, 0.3);
       break;
-    case 30:  // mystery, bad: wah-wah
+    case kSoundMysteryBad:  // mystery, bad: wah-wah
       for (int i = 0; i < 2; i++) {
         tTone wah;
         wah.freq = NoteFreq(i ? 60 : 64);
@@ -357,14 +357,14 @@ static void EffectCompose(int id, tWave* w) {
       }
       SoftenApply(w, 2500);
       break;
-    case 31:  // heart: ba-dum and a warm chime
+    case kSoundHeart:  // heart: ba-dum and a warm chime
       Blip(w, 0, 110, 70, 0.08, 0.05, 0.9);
       Blip(w, 0.15, 120, 75, 0.1, 0.06, 1.0);
       Chime(w, 0.27, 84, 0.4, 0.3);
       Chime(w, 0.27, 88, 0.4, 0.2);
       break;
-    case 32:  // morph: a sweeping shimmer upward
-    case 42: {  // morph, second form: the same downward
+    case kSoundMorph:  // morph: a sweeping shimmer upward
+    case kSoundMorphBack: {  // morph, second form: the same downward
       tTone sweep;
       sweep.freq = id == 32 ? 380 : 950;
       sweep.freqEnd = id == 32 ? 950 : 380;
@@ -379,16 +379,16 @@ static void EffectCompose(int id, tWave* w) {
       Chime(w, 0.3, id == 32 ? 91 : 79, 0.3, 0.2);
       break;
     }
-    case 33:  // second star: a quick sparkle upward
+    case kSoundStarSecond:  // second star: a quick sparkle upward
       Chime(w, 0, 88, 0.25, 0.4);
       Chime(w, 0.04, 93, 0.25, 0.4);
       Chime(w, 0.08, 96, 0.4, 0.4);
       break;
-    case 34:  // mushroom: a cartoon bwoop down and up
+    case kSoundMushroom:  // mushroom: a cartoon bwoop down and up
       Blip(w, 0, 650, 240, 0.15, 0.0, 0.6);
       Blip(w, 0.15, 240, 720, 0.16, 0.1, 0.6);
       break;
-    case 35: {  // game over: a gong
+    case kSoundGameOver: {  // game over: a gong
       const double ratios[] = {1.0, 1.47, 1.93, 2.61, 3.12, 4.2};
       for (int i = 0; i < 6; i++) {
         tTone partial;
@@ -405,17 +405,17 @@ static void EffectCompose(int id, tWave* w) {
       Puff(w, 0, 0.2, 900, 200, 0.3);
       break;
     }
-    case 36:  // game start: a bell chord
+    case kSoundStart:  // game start: a bell chord
       for (int n : {72, 79, 84}) Chime(w, 0, n, 0.6, 0.35);
       break;
-    case 37:  // click
+    case kSoundClick:  // click
       Click(w, 0, 3000, 0.8);
       break;
-    case 38:  // loop without score: a dull thunk
+    case kSoundLoopDull:  // loop without score: a dull thunk
       Blip(w, 0, 210, 140, 0.22, 0.1, 0.8, kShapeTriangle);
       Puff(w, 0, 0.12, 600, 200, 0.5);
       break;
-    case 39: {  // refused: a short low buzz, twice
+    case kSoundRefused: {  // refused: a short low buzz, twice
       for (int i = 0; i < 2; i++) {
         tTone buzz;
         buzz.freq = 150;
@@ -429,7 +429,7 @@ static void EffectCompose(int id, tWave* w) {
       SoftenApply(w, 2200);
       break;
     }
-    case 40: {  // pieces slide: a rush that is loud at once (it restarts often)
+    case kSoundSlide: {  // pieces slide: a rush that is loud at once (it restarts often)
       tNoise rush;
       rush.length = 0.18;
       rush.attack = 0.004;
@@ -443,14 +443,14 @@ static void EffectCompose(int id, tWave* w) {
       NoiseAdd(w, 0, rush);
       break;
     }
-    case 41:  // option unlocked: a click and a bright rising chime
+    case kSoundUnlock:  // option unlocked: a click and a bright rising chime
       Click(w, 0, 2200, 0.5);
       Chime(w, 0.05, 79, 0.5, 0.45);
       Chime(w, 0.13, 86, 0.5, 0.45);
       Chime(w, 0.21, 91, 0.8, 0.5);
       Chime(w, 0.21, 98, 0.5, 0.12);
       break;
-    case 43: {  // round won: a happy jingle
+    case kSoundSuccess: {  // round won: a happy jingle
       const int tune[] = {72, 76, 79, 84};
       for (int i = 0; i < 4; i++) Chime(w, 0.12 * i, tune[i], i == 3 ? 1.2 : 0.3, 0.45);
       for (int n : {60, 64, 67}) Brass(w, 0.36, n, 1.0, 0.15);
@@ -458,7 +458,7 @@ static void EffectCompose(int id, tWave* w) {
       Chime(w, 0.62, 96, 0.8, 0.1);
       break;
     }
-    case 44: {  // Pipe liquid, looping: running water with bubbles
+    case kSoundWater: {  // Pipe liquid, looping: running water with bubbles
       tNoise stream;
       stream.length = 2.0;
       stream.attack = 0.2;
@@ -477,7 +477,7 @@ static void EffectCompose(int id, tWave* w) {
       }
       break;
     }
-    case 45:  // pieces decay: a crumble of small grains
+    case kSoundDecay:  // pieces decay: a crumble of small grains
       for (int i = 0; i < 24; i++) {
         int at = RandMod(40);
         int cut = RandMod(1500);
@@ -492,7 +492,7 @@ static void EffectCompose(int id, tWave* w) {
         NoiseAdd(w, at / 100.0, grain);
       }
       break;
-    case 46: {  // steel: a metallic clunk
+    case kSoundSteel: {  // steel: a metallic clunk
       tTone clunk;
       clunk.freq = 220;
       clunk.length = 0.3;
@@ -507,12 +507,12 @@ static void EffectCompose(int id, tWave* w) {
       Blip(w, 0, 120, 70, 0.06, 0.04, 0.5);
       break;
     }
-    case 47:  // a drain fills: a gurgling splash
+    case kSoundDrainFill:  // a drain fills: a gurgling splash
       Puff(w, 0, 0.2, 2500, 500, 0.5);
       for (int i = 0; i < 5; i++) Bubble(w, 0.05 + 0.05 * i, 300 + 90 * i, 0.35);
       Blip(w, 0.3, 500, 1100, 0.05, 0.03, 0.4);
       break;
-    case 48: {  // wind moves the clouds: a gust
+    case kSoundWind: {  // wind moves the clouds: a gust
       tNoise gust;
       gust.length = 1.0;
       gust.attack = 0.45;
@@ -526,7 +526,7 @@ static void EffectCompose(int id, tWave* w) {
       NoiseAdd(w, 0, gust);
       break;
     }
-    case 49: {  // ice: a glassy crack and tinkle
+    case kSoundIce: {  // ice: a glassy crack and tinkle
       tNoise crack;
       crack.length = 0.01;
       crack.attack = 0.0005;
@@ -577,7 +577,7 @@ tWave EffectMake(int id) {
     TailTrim(&wave, 0.001);
     EdgesFade(&wave, 0.0005, 0.01);
   }
-  NormalizeApply(&wave, id == 2 || id == 7 || id == 37 ? 0.55 : 0.8);
+  NormalizeApply(&wave, id == kSoundMove || id == kSoundTitleClick || id == kSoundClick ? 0.55 : 0.8);
   LoudnessLimit(&wave, kEffectLoudest);
   return wave;
 }
