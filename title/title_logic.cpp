@@ -5,14 +5,18 @@
 // animations.
 #include "title/title.h"
 
+#include <cstring>
+
 #include "dialogs/dialogs.h"
 #include "game/game.h"
+#include "game/practice.h"
 #include "game/score.h"
 #include "online/online.h"
 #include "platform/input.h"
 #include "platform/window.h"
 #include "render/effect_pools.h"
 #include "render/puffs.h"
+#include "resources/savefile.h"
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "title/title_anim.h"
@@ -50,7 +54,7 @@ static void AlertOpen(int kind) {
   gAlertButtonPressed = 0;
   gAlertButtonHover = 0;
   gAlertCloseCountdown = 0;
-  PuffPoolClear(gDialogPuffs, kDialogPuffCount);
+  memset(gDialogPuffs, 0, sizeof gDialogPuffs);
   gTitlePopupDelay = kPopupDelayAfterClose;
 }
 
@@ -239,16 +243,30 @@ static void TutorialPageShow(int page) {
   TutorialPageBuild(gDialog, page);
 }
 
-// One page turn of the tutorial; true when its countdown is still running.
+// One page turn of the tutorial; true when the page turned.
 static bool PageTurn(double* countdown, int* pressed, int step, double dt) {
   *countdown -= dt;
-  if (*countdown > 0) return true;
+  if (*countdown > 0) return false;
   int page = gSettings.tutorialPage + step;
   if (page > kTutorialPages) page = 1;
   *pressed = 0;
   *countdown = 0;
   TutorialPageShow(page);
-  return false;
+  return true;
+}
+
+// The open dialog's puffs and its close countdown: a key's close shows the
+// pressed button for four steps, a click closes at once.
+static void DialogCloseCountdown(double dt) {
+  if (gDialog->kind == kDialogSettings || gDialog->kind == kDialogScores || gDialog->kind == kDialogTutorial)
+    PuffPoolUpdate(gDialogPuffs, kDialogPuffCount, dt);
+  if (gDialog->result != 0 && gDialog->closeCountdown == 0) gDialog->closeCountdown = gDialog->result;
+  if (gDialog->closeCountdown > 1) {
+    gDialog->closeCountdown -= dt;
+  } else if (gDialog->closeCountdown != 0) {
+    gTitlePopupDelay = kPopupDelayAfterClose;
+    DialogClose(&gDialog);
+  }
 }
 
 static int DialogStep(double dt) {
@@ -276,13 +294,12 @@ static int DialogStep(double dt) {
     GameStartStatsCount();
     return kTitleNewGame;
   }
-  if (tutorial && gTutorialBackCountdown != 0) {
-    if (PageTurn(&gTutorialBackCountdown, &gTutorialBackPressed, -1, dt)) return kTitleStay;
-  } else if (tutorial && gTutorialNextCountdown != 0) {
-    if (PageTurn(&gTutorialNextCountdown, &gTutorialNextPressed, 1, dt)) return kTitleStay;
-  } else {
-    DialogCloseCountdown(dt);
-  }
+  // A page turn that has not run out yet lets the next item run.
+  if (tutorial && gTutorialBackCountdown != 0 && PageTurn(&gTutorialBackCountdown, &gTutorialBackPressed, -1, dt))
+    return kTitleStay;
+  if (tutorial && gTutorialNextCountdown != 0 && PageTurn(&gTutorialNextCountdown, &gTutorialNextPressed, 1, dt))
+    return kTitleStay;
+  DialogCloseCountdown(dt);
   return kTitleStay;
 }
 
