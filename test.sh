@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ROOT="$(pwd)"
 bash scripts/deps.sh
-bash scripts/build.sh
+bash scripts/build.sh --werror
 
 echo "== unit tests"
 (cd build && ctest --output-on-failure -j"$(nproc)" --timeout 600)
@@ -20,7 +20,7 @@ done
 echo "== fuzzing (short runs)"
 GEN=""
 command -v ninja >/dev/null && GEN="-G Ninja"
-[ -f build-fuzz/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz $GEN -DVELMORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+[ -f build-fuzz/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz $GEN -DVELMORA_FUZZ=ON -DVELMORA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz -j"$(nproc)"
 for f in build-fuzz/fuzz_*; do
   [ -x "$f" ] || continue

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/main_loop.h"
+#include "platform/main/main_loop.h"
 #include "platform/msgbox.h"
 #include "platform/os.h"
 #include "platform/window.h"

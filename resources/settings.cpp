@@ -6,7 +6,6 @@
 
 #include "platform/rand.h"
 #include "platform/window.h"
-#include "title/title.h"
 
 // Lifetime: the whole run (see settings.h).
 tGlobalSettings gSettings;
@@ -90,6 +89,8 @@ static void PreferencesDefaultsSet(bool clearAll) {
   WindowPosStore(&gSettings, 100, 100);
 }
 
+void (*gBlocksShapeNextHook)();
+
 static void BlocksWellWallsBuild() {
   for (int c = 0; c < kBlocksColumns; c++) {
     for (int r = 0; r < kBlocksRows; r++) {
@@ -101,7 +102,7 @@ static void BlocksWellWallsBuild() {
 
 static void BlocksDefaultsSet() {
   gBlocksGame.nextShape = RandMod(7);
-  BlocksShapeNext();
+  if (gBlocksShapeNextHook) gBlocksShapeNextHook();
   std::memset(gBlocksGame.dropOffset, 0, sizeof gBlocksGame.dropOffset);
   std::memset(gBlocksGame.clearFade, 0, sizeof gBlocksGame.clearFade);
   std::memset(gBlocksGame.vanishColour, 0, sizeof gBlocksGame.vanishColour);

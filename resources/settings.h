@@ -271,6 +271,10 @@ constexpr int kSettingsDefaultsPreferences = 0;
 constexpr int kSettingsDefaultsBlocks = 1;
 constexpr int kSettingsDefaultsAll = 2;
 void SettingsDefaultsSet(int what);
+// The falling-blocks game's next-shape step, which its defaults take the
+// first shape from. Lifetime: the whole run; set by start-up before the
+// settings load, none (the step skipped) until then.
+extern void (*gBlocksShapeNextHook)();
 
 // Makes a loaded record safe to use: terminates every text within its field
 // and puts every index (game type, difficulty, frequencies, modes, pages,

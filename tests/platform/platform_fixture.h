@@ -10,7 +10,7 @@
 #include "platform/fake/os_fake.h"
 #include "platform/fatal.h"
 #include "platform/input.h"
-#include "platform/main_loop.h"
+#include "platform/main/main_loop.h"
 #include "platform/msgbox.h"
 #include "platform/os.h"
 #include "platform/timing.h"

@@ -48,6 +48,13 @@ make_run_dir() {
   [ -f "$RUN_DIR/Data/D001" ] || fail "no data archive in $BUILD_DIR/run/Data"
 }
 
+# write_settings [--first-run] [field=value ...]: the run folder's Settings/S000
+# and S002 as a fresh start leaves them (tutorial already shown unless
+# --first-run), with the named settings changed; see tools/settings-writer.
+write_settings() {
+  "$BUILD_DIR/tools/settings-writer" "$RUN_DIR" "$@" || fail "settings-writer $*"
+}
+
 start_game() {
   (cd "$RUN_DIR" && exec ./velmora) &
   GAME_PID=$!

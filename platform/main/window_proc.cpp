@@ -4,7 +4,7 @@
 #include "game/score.h"
 #include "platform/fatal.h"
 #include "platform/input.h"
-#include "platform/main_loop.h"
+#include "platform/main/main_loop.h"
 #include "platform/os.h"
 #include "platform/timing.h"
 #include "platform/window.h"

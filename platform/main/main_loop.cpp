@@ -1,5 +1,5 @@
 // The main state loop: start-up, title, new game, game frames, shutdown.
-#include "platform/main_loop.h"
+#include "platform/main/main_loop.h"
 
 #include <cstring>
 #include <ctime>
@@ -58,6 +58,7 @@ bool StartUpGameInit() {
 }
 
 bool StartUp() {
+  gBlocksShapeNextHook = BlocksShapeNext;
   ArchiveOpen(kArchivePath);  // a missing archive shows up as a data error later
   SeedRand(CalendarSeed());
   SettingsLoad();
