@@ -1,23 +1,6 @@
-// The title screen's drawing until the full title picture lands: the two
-// title backdrops, the open dialog over them, and the intro panel's place
-// on the game screen.
+// Stand-ins until their own files land: the intro panel over the game
+// screen and the falling-blocks game's next shape.
 #include "title/title.h"
-
-#include "dialogs/dialogs.h"
-#include "platform/gfx.h"
-#include "render/scene.h"
-#include "resources/textures.h"
-#include "title/title_internal.h"
-
-void TitleScreenDraw() {
-  GfxClear();
-  GfxLoadIdentity();
-  TileLayerDraw(&gTitleBgLayer);
-  TileLayerDraw(&gTitleFgLayer);
-  if (gDialog != nullptr) DialogDraw(gDialog);
-  else if (gAboutOpen) AboutBoxDraw();
-  PresentFrame();
-}
 
 void RoundIntroDraw() {}
 

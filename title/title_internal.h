@@ -54,10 +54,22 @@ extern double gF1Window;              // 180 after a first F1 press
 extern double gTutorialBackCountdown;
 extern double gTutorialNextCountdown;
 
+// A click area, bounds inclusive.
+struct tPanelRect {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+};
+
 // The alert box's state (the box itself: title/alert.cpp).
 extern double gAlertCloseCountdown;   // 5 or 1 once confirmed, 0 while waiting
 extern uint8_t gAlertButtonHover;
-extern uint8_t gAlertButtonPressed;
+extern uint8_t gAlertButtonPressed;   // held down, or a key confirmed the box
+extern double gAlertButtonX;          // the Close button's top-left corner
+extern double gAlertButtonY;
+extern uint8_t gAlertNeverAgainBox;   // kind 4's box is ticked
+extern tPanelRect gAlertNeverAgainRect;  // written by every draw of kind 4
 
 // Menu state (title/title_menu.cpp). Lifetime: the whole run; the dialog
 // set-up clears hover and press.
@@ -92,6 +104,14 @@ void LogoSwingUpdate(double dt);
 
 // ---- the alert box (title/alert.cpp) --------------------------------------------------
 void TitleAlertInput(const tInputEvent* event);
+void TitleAlertDraw();
+
+// ---- the picture (title/title_draw.cpp) -----------------------------------------------
+void TitleLogoDraw();
+void TitleMenuStonesDraw();
+void TitleAboutHighlightDraw();
+void BalloonDraw();
+void TitleFigureDraw();
 
 // ---- the about box and its falling-blocks game (title/about.cpp, title/blocks.cpp) ----
 extern double gAboutCloseCountdown;   // the box closes once it is at most 1
