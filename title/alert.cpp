@@ -2,6 +2,8 @@
 // data folder that cannot be written (kind 2) or of sound that failed to
 // start (kind 4, with a never-again box). This file holds its input; the
 // title logic opens it, counts its close countdown and closes it.
+#include <cstdio>
+
 #include "game/score.h"
 #include "platform/input.h"
 #include "resources/settings.h"
@@ -14,14 +16,7 @@ double gAlertButtonY;
 uint8_t gAlertNeverAgainBox;
 tPanelRect gAlertNeverAgainRect;
 
-constexpr int kAlertButtonWidth = 63;
-constexpr int kAlertButtonHeight = 22;
 constexpr double kCheckFactor = 0.3;
-
-static bool InsideButton(const tInputEvent* event) {
-  return event->x >= gAlertButtonX && event->x <= gAlertButtonX + kAlertButtonWidth && event->y >= gAlertButtonY &&
-         event->y <= gAlertButtonY + kAlertButtonHeight;
-}
 
 static bool InsideRect(const tPanelRect& r, const tInputEvent* event) {
   return event->x >= r.left && event->x <= r.right && event->y >= r.top && event->y <= r.bottom;
@@ -32,13 +27,6 @@ static void NeverAgainStore() {
   if (gAlert == kAlertSoundFailed && gAlertNeverAgainBox) gSettings.alertNeverAgain |= kNeverAgainSoundAlert;
 }
 
-// The button's hover tick comes from where the button is.
-static int ButtonTickColumn() {
-  double column = (gAlertButtonX + 15) / 800 * 15;
-  if (column < 1) column = 1;
-  if (column > 15) column = 15;
-  return (int)column;
-}
 
 void TitleAlertInput(const tInputEvent* event) {
   if (gAlertCloseCountdown != 0) return;
@@ -53,7 +41,7 @@ void TitleAlertInput(const tInputEvent* event) {
     NeverAgainStore();
     return;
   }
-  const bool inside = InsideButton(event);
+  const bool inside = PanelButtonInside(gAlertButtonX, gAlertButtonY, event);
   if (!gAlertButtonPressed) {
     if (event->type == kEventLeftDown && inside) {
       gAlertButtonPressed = 1;
@@ -61,7 +49,7 @@ void TitleAlertInput(const tInputEvent* event) {
       return;
     }
     if (event->type == kEventMouseMove) {
-      if (inside && !gAlertButtonHover) TitleHoverTick(ButtonTickColumn());
+      if (inside && !gAlertButtonHover) TitleHoverTick(PanelButtonTickColumn(gAlertButtonX));
       gAlertButtonHover = inside ? 1 : 0;
     }
   } else if (event->type == kEventLeftUp || (event->type == kEventMouseMove && !event->leftButton)) {
@@ -81,4 +69,54 @@ void TitleAlertInput(const tInputEvent* event) {
   }
 }
 
-void TitleAlertDraw() {}
+// ---- drawing ------------------------------------------------------------------------------
+static const char* const kWriteAlertLines[] = {
+    "I failed to write to my data directory.",
+    "Either I'm run from a read only volume, like",
+    "a CD, or my directory is write protected.",
+    "In either case, you can still play the game",
+    "but no settings or high scores will be saved.",
+};
+
+// The line that carries the sound error code and the support address.
+void SoundAlertCodeLine(char* line, int size) {
+  snprintf(line, size, "'ESD %03d' to " VELMORA_SUPPORT_EMAIL " together with", gSoundError);
+}
+
+static tPanelGeometry AlertGeometry() {
+  if (gAlert == kAlertSoundFailed) return PanelGeometry(217, 335, 0, 4);
+  return PanelGeometry(147, 316, 0, 4);
+}
+
+void TitleAlertDraw() {
+  const tPanelGeometry g = AlertGeometry();
+  if (PanelFrameBuild(g)) {
+    gAlertCloseCountdown = 0;
+    gAlertButtonPressed = 0;
+    gAlertButtonHover = 0;
+    gAlertButtonX = g.x0 + 10;
+    gAlertButtonY = g.y0 + g.H - 10;
+    gAlertNeverAgainBox = 0;
+  }
+  PanelBoxDraw(g, "Close", 43, gAlertButtonPressed, gAlertButtonHover && !gAlertButtonPressed && gAlertCloseCountdown == 0);
+  if (gAlert == kAlertSoundFailed) {
+    gAlertNeverAgainRect = NeverAgainBoxDraw(g, gAlertNeverAgainBox);
+    char code[128];
+    SoundAlertCodeLine(code, sizeof code);
+    const char* const lines[] = {
+        "There was an error during sound initialization.",
+        "You can still play the game, but without music",
+        "and sound effects.",
+        "",
+        "If you don't usually have problems with sound",
+        "playback, you can e-mail the error code ",
+        code,
+        "any additional information you think might be",
+        "relevant, and we'll try to figure out what went",
+        "wrong.",
+    };
+    PanelLinesDraw(g.x0 + 25, g.y0 + 39, lines, 10);
+  } else {
+    PanelLinesDraw(g.x0 + 25, g.y0 + 39, kWriteAlertLines, 5);
+  }
+}

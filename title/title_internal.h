@@ -6,6 +6,14 @@
 
 struct tInputEvent;
 
+// A click area, bounds inclusive.
+struct tPanelRect {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+};
+
 // How the title plays its sounds: kSoundTitleButton for a press and a
 // release, kSoundClick as the hover tick with a column by the item's place.
 constexpr int kButtonColumn = 8;
@@ -54,13 +62,35 @@ extern double gF1Window;              // 180 after a first F1 press
 extern double gTutorialBackCountdown;
 extern double gTutorialNextCountdown;
 
-// A click area, bounds inclusive.
-struct tPanelRect {
-  int32_t left;
-  int32_t top;
-  int32_t right;
-  int32_t bottom;
+// ---- the box of the alerts and intro panels (title/panel_box.cpp) ----------------------
+constexpr int kPanelLineStep = 16;      // between the lines of a text
+constexpr int kPanelParagraphGap = 8;   // more between paragraphs (an empty line)
+constexpr double kPanelTextAlpha = 0.7;
+constexpr int kPanelButtonWidth = 63;
+constexpr int kPanelButtonHeight = 22;
+
+// A box of height H and inner width W shifted down by E: its outer width w
+// (W + 4 for an alert, W + 5 for an intro panel) and top-left corner.
+struct tPanelGeometry {
+  int H;
+  int W;
+  int w;
+  int x0;
+  int y0;
 };
+tPanelGeometry PanelGeometry(int height, int width, int shift, int extra);
+// Builds the cloud frame into gDialogPuffs unless its slot 1 is in use;
+// true when it built it (the box then resets its own state).
+bool PanelFrameBuild(const tPanelGeometry& g);
+// The backing panel, the frame, the button with its label (centred on
+// x0 + labelCentre, lit: style 2) and the clouds with the pale inner panel.
+void PanelBoxDraw(const tPanelGeometry& g, const char* label, int labelCentre, bool pressed, bool labelLit);
+// The never-again box in the lower right corner; its click area.
+tPanelRect NeverAgainBoxDraw(const tPanelGeometry& g, bool ticked);
+// Lines at x from baseline y down; an empty line is a paragraph break.
+void PanelLinesDraw(int x, int y, const char* const* lines, int count);
+bool PanelButtonInside(double bx, double by, const tInputEvent* event);
+int PanelButtonTickColumn(double bx);  // from the button's place, 1..15
 
 // The alert box's state (the box itself: title/alert.cpp).
 extern double gAlertCloseCountdown;   // 5 or 1 once confirmed, 0 while waiting
@@ -105,6 +135,7 @@ void LogoSwingUpdate(double dt);
 // ---- the alert box (title/alert.cpp) --------------------------------------------------
 void TitleAlertInput(const tInputEvent* event);
 void TitleAlertDraw();
+void SoundAlertCodeLine(char* line, int size);  // the sound alert's line with the code
 
 // ---- the picture (title/title_draw.cpp) -----------------------------------------------
 void TitleLogoDraw();
