@@ -1,5 +1,5 @@
 // Cost of one audio callback's mixing: a device buffer of 1024 frames with
-// a number of playing voices, added and clipped.
+// a number of playing voices, added and passed through the soft knee.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -20,7 +20,7 @@ static void BM_MixCallback(benchmark::State& state) {
       MixGainsGet(100 - v, v * 7 - 50, &left, &right);
       MixAdd(acc, pcm, kFrames, left, right);
     }
-    MixClip(acc, out, kFrames);
+    MixLimit(acc, out, kFrames);
     benchmark::DoNotOptimize(out);
   }
   state.SetItemsProcessed(state.iterations() * kFrames);

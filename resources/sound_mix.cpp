@@ -35,11 +35,29 @@ void MixAddFading(float* acc, const int16_t* pcm, int frames, float left, float 
   }
 }
 
-void MixClip(const float* acc, int16_t* out, int frames) {
+void MixAddRising(float* acc, const int16_t* pcm, int frames, float left, float right, int riseLeft) {
+  for (int i = 0; i < frames; i++) {
+    float g = (float)(kMixFadeFrames - riseLeft + i) / kMixFadeFrames;
+    if (g > 1) g = 1;
+    acc[2 * i] += pcm[2 * i] * left * g;
+    acc[2 * i + 1] += pcm[2 * i + 1] * right * g;
+  }
+}
+
+void MixLimit(const float* acc, int16_t* out, int frames) {
+  const float knee = kMixKnee * kMixFullScale;
+  const float room = kMixFullScale - knee;
   for (int i = 0; i < 2 * frames; i++) {
     float v = acc[i];
-    if (v > 32767.0f) v = 32767.0f;
-    if (v < -32768.0f) v = -32768.0f;
+    float size = v < 0 ? -v : v;
+    if (size > knee) {
+      // Past the knee the excess d (in units of the room left) maps to
+      // d / (1 + d): slope 1 at the knee, so the bend has no corner, and
+      // less than the whole room however loud the sum.
+      float d = (size - knee) / room;
+      size = knee + room * (d / (1.0f + d));
+      v = v < 0 ? -size : size;
+    }
     out[i] = (int16_t)v;
   }
 }

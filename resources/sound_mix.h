@@ -11,7 +11,7 @@ enum {
   kMixPaused = 3,
 };
 
-constexpr int kMixFadeFrames = 256;  // a playback cut short fades out over this
+constexpr int kMixFadeFrames = 256;  // a playback cut short fades out over this, a song fades in over it
 
 struct tMixChannel {
   uint8_t state;
@@ -40,5 +40,17 @@ void MixAdd(float* acc, const int16_t* pcm, int frames, float left, float right)
 // frames before the end of the fade to nothing at its end.
 void MixAddFading(float* acc, const int16_t* pcm, int frames, float left, float right, int fadeLeft);
 
-// Clips the accumulator into interleaved 16-bit stereo output.
-void MixClip(const float* acc, int16_t* out, int frames);
+// The output's one limiter. Below the knee (a level relative to full scale)
+// samples pass unchanged; above it they bend smoothly towards full scale,
+// which they approach but never reach, so a loud sum neither clips hard nor
+// wraps.
+constexpr float kMixKnee = 0.8f;
+constexpr float kMixFullScale = 32767.0f;
+
+// Adds frames like MixAdd with gains rising linearly from nothing at riseLeft
+// frames before the end of the rise to full at its end, and full after it.
+void MixAddRising(float* acc, const int16_t* pcm, int frames, float left, float right, int riseLeft);
+
+// Turns the accumulator into interleaved 16-bit stereo output through the
+// soft knee.
+void MixLimit(const float* acc, int16_t* out, int frames);

@@ -45,7 +45,11 @@ struct tAudioStream {
   OggVorbis_File vorbis;
   SDL_AudioStream* convert;
   // Shared with the callback and the main thread under gAudio.lock.
-  tMixChannel channel;
+  tMixChannel channel;  // its fade plays the tail below
+  int riseLeft;         // frames of the fade-in still to come, 0 none
+  // What a stop, pause or restart took from the ring to fade out.
+  uint32_t tailFrames;
+  int16_t tail[kMixFadeFrames * 2];
   uint32_t ringRead, ringWrite;  // free-running frame counters
   uint32_t generation;           // bumped by every rewind
   uint8_t seekPending;
@@ -80,15 +84,16 @@ static uint32_t Fail(uint32_t error) {
 
 // --- the callback -------------------------------------------------------------------
 
-// The tail of a playback that a restart cut short, fading out.
-static void MixFade(const tAudioSample* sample, tMixChannel* ch, int frames) {
-  int n = (int)(sample->frames - ch->fadePosition);
+// The tail of a playback that was cut short, fading out: pcm holds frames
+// frames, the fade reads on from the channel's fade position.
+static void MixFade(const int16_t* pcm, uint32_t total, tMixChannel* ch, int frames) {
+  int n = (int)(total - ch->fadePosition);
   if (n > frames) n = frames;
   if (n > ch->fadeLeft) n = ch->fadeLeft;
-  MixAddFading(gAudio.mix, sample->pcm + 2 * ch->fadePosition, n, ch->fadeGainLeft, ch->fadeGainRight, ch->fadeLeft);
+  MixAddFading(gAudio.mix, pcm + 2 * ch->fadePosition, n, ch->fadeGainLeft, ch->fadeGainRight, ch->fadeLeft);
   ch->fadePosition += n;
   ch->fadeLeft -= n;
-  if (ch->fadePosition >= sample->frames) ch->fadeLeft = 0;
+  if (ch->fadePosition >= total) ch->fadeLeft = 0;
 }
 
 static void MixSamples(int frames) {
@@ -97,7 +102,7 @@ static void MixSamples(int frames) {
     if (!sample->pcm) continue;
     for (int c = 0; c < sample->channelCount; c++) {
       tMixChannel* ch = &gAudio.channels[sample->firstChannel + c];
-      if (ch->fadeLeft > 0) MixFade(sample, ch, frames);
+      if (ch->fadeLeft > 0) MixFade(sample->pcm, sample->frames, ch, frames);
       if (ch->state != kMixPlaying) continue;
       float left, right;
       MixGainsGet(ch->volume, ch->pan, &left, &right);
@@ -120,7 +125,9 @@ static void MixSamples(int frames) {
 static void MixStreams(int frames) {
   for (int i = 0; i < kAudioStreams; i++) {
     tAudioStream* s = &gAudio.streams[i];
-    if (!s->used || s->channel.state != kMixPlaying || s->seekPending) continue;
+    if (!s->used) continue;
+    if (s->channel.fadeLeft > 0) MixFade(s->tail, s->tailFrames, &s->channel, frames);
+    if (s->channel.state != kMixPlaying || s->seekPending) continue;
     float left, right;
     MixGainsGet(s->channel.volume, s->channel.pan, &left, &right);
     int done = 0;
@@ -129,7 +136,12 @@ static void MixStreams(int frames) {
       int n = (int)(s->ringWrite - s->ringRead);
       if (n > (int)(kRingFrames - at)) n = (int)(kRingFrames - at);
       if (n > frames - done) n = frames - done;
-      MixAdd(gAudio.mix + 2 * done, s->ring + 2 * at, n, left, right);
+      if (s->riseLeft > 0) {
+        MixAddRising(gAudio.mix + 2 * done, s->ring + 2 * at, n, left, right, s->riseLeft);
+        s->riseLeft = n < s->riseLeft ? s->riseLeft - n : 0;
+      } else {
+        MixAdd(gAudio.mix + 2 * done, s->ring + 2 * at, n, left, right);
+      }
       done += n;
       s->ringRead += n;
     }
@@ -146,7 +158,7 @@ static void AudioCallback(void*, Uint8* stream, int len) {
     memset(gAudio.mix, 0, sizeof(float) * 2 * n);
     MixSamples(n);
     MixStreams(n);
-    MixClip(gAudio.mix, out, n);
+    MixLimit(gAudio.mix, out, n);
     out += 2 * n;
     frames -= n;
   }
@@ -239,6 +251,30 @@ static void ChannelCut(tMixChannel* ch) {
     MixGainsGet(ch->volume, ch->pan, &ch->fadeGainLeft, &ch->fadeGainRight);
   }
   ch->state = kMixStopped;
+}
+
+// A playing song stops sounding without a click: the next frames of its ring
+// move to the tail and fade out from the level it plays at (lower while it is
+// still fading in). Under gAudio.lock.
+static void StreamCut(tAudioStream* s) {
+  tMixChannel* ch = &s->channel;
+  if (ch->state != kMixPlaying || s->seekPending) return;
+  uint32_t n = s->ringWrite - s->ringRead;
+  if (n > (uint32_t)kMixFadeFrames) n = kMixFadeFrames;
+  for (uint32_t i = 0; i < n; i++) {
+    uint32_t at = (s->ringRead + i) & (kRingFrames - 1);
+    s->tail[2 * i] = s->ring[2 * at];
+    s->tail[2 * i + 1] = s->ring[2 * at + 1];
+  }
+  s->ringRead += n;
+  s->tailFrames = n;
+  float rise = (float)(kMixFadeFrames - s->riseLeft) / kMixFadeFrames;
+  MixGainsGet(ch->volume, ch->pan, &ch->fadeGainLeft, &ch->fadeGainRight);
+  ch->fadeGainLeft *= rise;
+  ch->fadeGainRight *= rise;
+  ch->fadePosition = 0;
+  ch->fadeLeft = n > 0 ? kMixFadeFrames : 0;
+  s->riseLeft = 0;
 }
 
 // --- the eleven entry points -----------------------------------------------------------
@@ -407,6 +443,8 @@ static uint32_t SdlStreamCreateFile(uint32_t fromMemory, const char* path, uint3
   s->ringRead = s->ringWrite = 0;
   s->seekPending = 0;
   s->ended = 0;
+  s->riseLeft = 0;
+  s->tailFrames = 0;
   s->used = 1;
   SDL_UnlockMutex(gAudio.lock);
   SDL_CondSignal(gAudio.wake);  // start decoding ahead of the first play
@@ -419,6 +457,12 @@ static uint32_t SdlChannelPlay(uint32_t handle, uint32_t restart) {
   tAudioStream* stream;
   tMixChannel* ch = ChannelFromHandle(handle, &stream);
   if (ch) {
+    // A song fades in whenever it starts to sound, and what a restart cuts
+    // short fades out.
+    if (stream && (restart || ch->state != kMixPlaying)) {
+      if (restart) StreamCut(stream);
+      stream->riseLeft = kMixFadeFrames;
+    }
     if (stream && restart && stream->ringRead != 0) {
       // (A stream that has not played a frame since its last rewind already
       // holds its beginning: it starts at once.)
@@ -464,6 +508,7 @@ static uint32_t SdlChannelPause(uint32_t handle) {
   tAudioStream* stream;
   tMixChannel* ch = ChannelFromHandle(handle, &stream);
   uint32_t answer = ch && ch->state == kMixPlaying;
+  if (answer && stream) StreamCut(stream);
   if (answer) ch->state = kMixPaused;
   SDL_UnlockMutex(gAudio.lock);
   return answer ? 1 : Fail(ch ? kAudioErrorNotPlaying : kAudioErrorHandle);
@@ -474,7 +519,10 @@ static uint32_t SdlChannelStop(uint32_t handle) {
   SDL_LockMutex(gAudio.lock);
   tAudioStream* stream;
   tMixChannel* ch = ChannelFromHandle(handle, &stream);
-  if (ch && stream) ch->state = kMixStopped;
+  if (ch && stream) {
+    StreamCut(stream);
+    ch->state = kMixStopped;
+  }
   if (ch && !stream) ChannelCut(ch);
   SDL_UnlockMutex(gAudio.lock);
   return ch ? 1 : Fail(kAudioErrorHandle);

@@ -12,9 +12,11 @@
 
 #include "platform/audio.h"
 #include "resources/archive.h"
+#include "resources/sound_mix.h"
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "sound/sound_fixture.h"
+#include "tools/mksounds/encode.h"
 
 namespace {
 
@@ -22,11 +24,31 @@ namespace fs = std::filesystem;
 
 constexpr int kRate = 44100;
 
+// A loud, smooth looping song of its own for the tests that look at single
+// samples: a cosine of a whole number of periods, starting at its peak, so any
+// cut without a fade shows as a step far larger than the tone's own.
+constexpr double kToneLevel = 0.8;
+constexpr double kToneSeconds = 2.0;
+
+static std::vector<uint8_t> ToneSongMake(const fs::path& dir, double freq) {
+  tWave wave = WaveCreate(kToneSeconds, 2, true);
+  for (int i = 0; i < wave.frames; i++) {
+    float v = (float)(kToneLevel * std::cos(2 * M_PI * freq * i / kRate));
+    wave.left[i] = v;
+    wave.right[i] = v;
+  }
+  fs::path path = dir / "tone.ogg";
+  bool ok = OggWrite(path.c_str(), &wave, 0.4f);
+  WaveFree(&wave);
+  return ok ? BytesRead(path) : std::vector<uint8_t>();
+}
+
 class SoundSdlTest : public testing::Test {
  protected:
   fs::path home;
   fs::path dir;
   std::vector<uint8_t> files[kSoundRows + 2];
+  bool toneSongs = false;  // the songs replaced by the loud tones above
 
   void SetUp() override {
     home = fs::current_path();
@@ -39,7 +61,10 @@ class SoundSdlTest : public testing::Test {
     int f = 0;
     for (int i = 0; i < kSoundRows + 2; i++) {
       const char* name = i < kSoundRows ? kSoundTable[i].name : kSongNames[i - kSoundRows + 1];
-      files[f] = BytesRead(std::string(VELMORA_BINARY_DIR) + "/stage/" + name);
+      if (toneSongs && i >= kSoundRows)
+        files[f] = ToneSongMake(dir, i == kSoundRows ? 220 : 262);
+      else
+        files[f] = BytesRead(std::string(VELMORA_BINARY_DIR) + "/stage/" + name);
       ASSERT_FALSE(files[f].empty()) << "the generator did not stage " << name;
       entries[n++] = {name, files[f].data(), (uint32_t)files[f].size()};
       f++;
@@ -301,21 +326,87 @@ TEST_F(SoundDiskTest, SamplesAndSongReachTheOutput) {
   EXPECT_TRUE(Silent(out, from[7], to[7]));
   EXPECT_GT(Rms(out, from[8], to[8], 0), 500) << "the song plays again";
 
-  // The last frames before the pause and the first after it are neighbours
-  // in the song: it resumed where it stopped.
+  // The song fades out over its next frames at the pause and in again over
+  // the frames after those at the resume: between the last unfaded frames
+  // before the pause and the first unfaded ones after it lie just the two
+  // fades (and a few of their faintest frames, which round to silence).
   tPcm song = SongDecode(kSongNames[kSongTitle]);
   ASSERT_GT(song.frames, kRate);
   const int kWindow = 512;
+  const int kMargin = 8;
   long pauseAt = SilenceFind(out, songStart, kRate / 20, false);
   long resumeAt = SilenceFind(out, from[7], kRate / 20, true);
-  ASSERT_GT(pauseAt, songStart + kWindow);
+  ASSERT_GT(pauseAt, songStart + kWindow + kMixFadeFrames + kMargin);
   ASSERT_GT(resumeAt, 0);
-  long before = SongFind(song, out.data.data() + 2 * (pauseAt - kWindow), kWindow);
-  long after = SongFind(song, out.data.data() + 2 * resumeAt, kWindow);
+  long before = SongFind(song, out.data.data() + 2 * (pauseAt - kMixFadeFrames - kMargin - kWindow), kWindow);
+  long after = SongFind(song, out.data.data() + 2 * (resumeAt + kMixFadeFrames + kMargin), kWindow);
   ASSERT_GE(before, 0) << "the song reaches the output unchanged";
   ASSERT_GE(after, 0);
-  EXPECT_GE(after - (before + kWindow), 0);
-  EXPECT_LE(after - (before + kWindow), 2);
+  long between = after - (before + kWindow) - 2 * (kMixFadeFrames + kMargin);
+  EXPECT_GE(between, 0) << "the song resumed where it paused";
+  EXPECT_LE(between, kMargin);
+}
+
+// Every way the music starts or stops sounding ramps: no step between
+// neighbouring output samples anywhere, though the tone would step by its
+// whole level at a hard cut.
+class SoundToneTest : public SoundDiskTest {
+ protected:
+  void SetUp() override {
+    toneSongs = true;
+    SoundDiskTest::SetUp();
+  }
+};
+
+TEST_F(SoundToneTest, SongsFadeAtPauseResumeStopAndChange) {
+  output = (dir / "out.raw").string();
+  remove(output.c_str());
+  SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  Boot("disk");
+  ASSERT_EQ(gSoundDisabled, 0) << "error " << gSoundError;
+  struct tStep {
+    const char* event;
+    bool sounding;  // the music plays after it
+  };
+  const tStep steps[] = {
+      {"title song starts", true}, {"pause", false},          {"resume", true},
+      {"stop", false},             {"title song again", true}, {"change to the game song", true},
+      {"game over: stop", false},
+  };
+  long from[7], to[7];
+  for (int i = 0; i < 7; i++) {
+    switch (i) {
+      case 0: case 4: SongPlay(kSongTitle, 0); break;
+      case 1: MusicPause(); break;
+      case 2: MusicContinue(); break;
+      case 5: SongStopAll(); SongPlay(kSongGame, 0); break;
+      default: SongStopAll(); break;
+    }
+    Phase(300, &from[i], &to[i]);
+  }
+  SoundShutdown();
+
+  tPcm out = Load();
+  ASSERT_GE(out.frames, to[6]);
+  const int kStepMost = (int)(0.05 * 32768);
+  int largest = 0;
+  long largestAt = 0;
+  for (long i = 1; i < out.frames; i++) {
+    for (int c = 0; c < 2; c++) {
+      int step = std::abs(out.data[2 * i + c] - out.data[2 * (i - 1) + c]);
+      if (step > largest) {
+        largest = step;
+        largestAt = i;
+      }
+    }
+  }
+  EXPECT_LE(largest, kStepMost) << "a step of " << largest << " at frame " << largestAt;
+  for (int i = 0; i < 7; i++) {
+    if (steps[i].sounding)
+      EXPECT_GT(Rms(out, from[i], to[i], 0), 0.5 * kToneLevel * 32767) << "after " << steps[i].event;
+    else
+      EXPECT_TRUE(Silent(out, from[i], to[i])) << "after " << steps[i].event;
+  }
 }
 
 }  // namespace

@@ -123,17 +123,19 @@ static double EffectSeconds(int id) {
 
 static void EffectCompose(int id, tWave* w) {
   switch (id) {
-    case kSoundMove:  // segment moved: a soft wooden tick
-      Blip(w, 0, 1300, 950, 0.02, 0.01, 0.8);
-      Blip(w, 0, 2600, 2000, 0.01, 0.004, 0.2, kShapeTriangle);
+    case kSoundMove:  // segment moved: a bright wooden tick, above the song's busy middle
+      Blip(w, 0, 3400, 2900, 0.018, 0.008, 0.8);
+      Blip(w, 0, 5200, 4600, 0.01, 0.004, 0.35, kShapeTriangle);
+      Blip(w, 0, 1300, 950, 0.015, 0.008, 0.2);  // a little wood below
       break;
     case kSoundArrive:  // segment arrives: a gentle plop and a faint chime
       Blip(w, 0, 330, 700, 0.12, 0.06, 0.8);
       Chime(w, 0.05, 79, 0.25, 0.25);
       break;
-    case kSoundTurn:  // segment turned: a quick swish with a click
-      Whoosh(w, 0, 0.09, 1400, 4200, 0.9);
-      Click(w, 0.03, 1800, 0.5);
+    case kSoundTurn:  // segment turned: a quick bright swish with a click
+      Whoosh(w, 0, 0.09, 2600, 6500, 0.7);
+      Blip(w, 0.01, 2900, 4100, 0.06, 0.03, 0.5, kShapeTriangle);  // the swish's whistle
+      Click(w, 0.03, 3600, 0.55);
       break;
     case kSoundMysteryGood: {  // mystery, good: a bright rising arpeggio
       const int run[] = {72, 76, 79, 84};
@@ -336,10 +338,23 @@ static void EffectCompose(int id, tWave* w) {
       Chime(w, 0, 96, 0.4, 0.45);
       Chime(w, 0.06, 91, 0.45, 0.4);
       break;
-    case kSoundEscape:  // segment abandoned: a falling swoosh
-      Whoosh(w, 0, 0.3, 3000, 450, 0.9);
-      Blip(w, 0, 800, 280, 0.22, 0.12, 0.3);
+    case kSoundEscape: {  // segment abandoned, a life lost: a long falling swoosh with a sinking whistle
+      Whoosh(w, 0, 0.6, 5200, 1900, 0.9);
+      tTone whistle;
+      whistle.freq = 3600;
+      whistle.freqEnd = 1700;
+      whistle.length = 0.45;
+      whistle.attack = 0.02;
+      whistle.decay = 0.3;
+      whistle.release = 0.15;
+      whistle.gain = 0.35;
+      whistle.shape = kShapeTriangle;
+      whistle.vibratoRate = 7;
+      whistle.vibratoDepth = 0.3;
+      ToneAdd(w, 0.03, whistle);
+      Blip(w, 0, 800, 280, 0.3, 0.15, 0.2);
       break;
+    }
     case kSoundMysteryBad:  // mystery, bad: wah-wah
       for (int i = 0; i < 2; i++) {
         tTone wah;
@@ -388,21 +403,32 @@ static void EffectCompose(int id, tWave* w) {
       Blip(w, 0, 650, 240, 0.15, 0.0, 0.6);
       Blip(w, 0.15, 240, 720, 0.16, 0.1, 0.6);
       break;
-    case kSoundGameOver: {  // game over: a gong
-      const double ratios[] = {1.0, 1.47, 1.93, 2.61, 3.12, 4.2};
-      for (int i = 0; i < 6; i++) {
+    case kSoundGameOver: {  // game over: a gong; its voice sits in the partials above the low body,
+               // so small speakers still carry it
+      const double ratios[] = {1.0, 2.03, 2.61, 3.12, 4.2, 5.37, 6.8, 8.9};
+      const double gains[] = {0.09, 0.3, 0.32, 0.28, 0.24, 0.18, 0.12, 0.08};
+      for (int i = 0; i < 8; i++) {
         tTone partial;
         partial.freq = 98 * ratios[i];
         partial.length = 2.1;
         partial.attack = 0.01;
-        partial.decay = 1.1 / (1 + 0.4 * i);
+        partial.decay = 1.2 / (1 + 0.25 * i);
         partial.release = 0.4;
-        partial.gain = 0.35 / (1 + 0.3 * i);
+        partial.gain = gains[i];
         partial.tremoloRate = 1.3 + 0.4 * i;
         partial.tremoloDepth = 0.2;
         ToneAdd(w, 0, partial);
       }
-      Puff(w, 0, 0.2, 900, 200, 0.3);
+      tNoise strike;  // the mallet meeting the metal
+      strike.length = 0.05;
+      strike.attack = 0.001;
+      strike.decay = 0.05;
+      strike.release = 0.1;
+      strike.gain = 0.25;
+      strike.filter = kFilterBand;
+      strike.cutoff = 1800;
+      strike.cutoffEnd = 900;
+      NoiseAdd(w, 0, strike);
       break;
     }
     case kSoundStart:  // game start: a bell chord
@@ -443,13 +469,15 @@ static void EffectCompose(int id, tWave* w) {
       NoiseAdd(w, 0, rush);
       break;
     }
-    case kSoundUnlock:  // option unlocked: a click and a bright rising chime
-      Click(w, 0, 2200, 0.5);
-      Chime(w, 0.05, 79, 0.5, 0.45);
-      Chime(w, 0.13, 86, 0.5, 0.45);
-      Chime(w, 0.21, 91, 0.8, 0.5);
-      Chime(w, 0.21, 98, 0.5, 0.12);
+    case kSoundUnlock: {  // option unlocked: a key turning, then a rising fanfare of bells
+      Click(w, 0, 2600, 0.5);
+      Click(w, 0.045, 3400, 0.45);
+      const int run[] = {81, 85, 88, 93};
+      for (int i = 0; i < 4; i++) Chime(w, 0.1 + 0.075 * i, run[i], i == 3 ? 0.7 : 0.3, 0.42);
+      for (int n : {69, 73, 76}) Brass(w, 0.33, n, 0.5, 0.12);
+      Chime(w, 0.4, 100, 0.4, 0.1);
       break;
+    }
     case kSoundSuccess: {  // round won: a happy jingle
       const int tune[] = {72, 76, 79, 84};
       for (int i = 0; i < 4; i++) Chime(w, 0.12 * i, tune[i], i == 3 ? 1.2 : 0.3, 0.45);

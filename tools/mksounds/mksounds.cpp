@@ -9,7 +9,7 @@
 #include "resources/sound_table.h"
 
 static constexpr float kEffectQuality = 0.3f;
-static constexpr float kSongQuality = 0.1f;
+static constexpr float kSongQuality = 0.4f;  // keeps the top octave and the peaks where they were made
 static constexpr int kPathMax = 1024;
 
 static bool Write(const char* stage, const char* name, tWave* wave, float quality) {

@@ -16,6 +16,9 @@ struct tBar {
 };
 
 constexpr int kBeatsPerBar = 4;
+// The songs' peak: well below full scale, so effects playing over them keep
+// their room in the mix.
+constexpr double kSongPeak = 0.38;
 
 // --- the title: calm, F major, 84 beats a minute ------------------------------------
 
@@ -162,7 +165,7 @@ tWave TitleSongMake() {
   WaveMix(&song, &pad, 1.0);
   WaveMix(&song, &lead, 1.0);
   EchoApply(&song, beat * 1.5, 0.2, 0.2);
-  NormalizeApply(&song, 0.7);
+  NormalizeApply(&song, kSongPeak);
   WaveFree(&pad);
   WaveFree(&lead);
   return song;
@@ -251,7 +254,7 @@ tWave GameSongMake() {
   EchoApply(&lead, beat * 0.75, 0.28, 0.35);
   WaveMix(&song, &lead, 1.0);
   SaturateApply(&song, 1.6);
-  NormalizeApply(&song, 0.7);
+  NormalizeApply(&song, kSongPeak);
   WaveFree(&lead);
   return song;
 }
