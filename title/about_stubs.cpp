@@ -25,3 +25,5 @@ void BlocksUpdate(double dt) {
 }
 
 void AboutBoxDraw() {}
+
+void BlocksShapeNext() {}

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+struct tInputEvent;
+
 // The title screen's state record. Cleared at start-up (the status line's
 // highlight countdown then set to 400); the mascot timers are seeded anew
 // by every title entry.
@@ -109,4 +111,6 @@ int TitleFrame();                 // main state 3: 0 quit, 3 start a game, 1 sta
 int TitleUpdate(double dt);       // one logic step of dt ticks; same results
 void TitleScreenDraw();           // draws one title frame and shows it
 void RoundIntroDraw();            // the intro panel, last layer of the game screen
+void IntroAlertInput(const tInputEvent* event);  // the game update's events while a panel is up
+void IntroAlertFlagApply();       // stores a minigame panel's never-again box in the settings
 void BlocksShapeNext();           // the about box's falling-blocks game: next shape

@@ -24,7 +24,6 @@ tTitleBalloon gTitleBalloon;
 uint8_t gAboutOpen;
 uint8_t gQuitRequested;
 uint8_t gFrameClockReset;
-uint8_t gRoundIntroNeverAgainBox;
 double gPracticeCountdowns[16];
 uint8_t gTutorialAutoOpen;
 int gTutorialBackPressed;
@@ -61,7 +60,7 @@ void PracticeBlockClear() {
   gTutorialTemplates = 0;
   gTutorialFrostReady = 0;
   gTutorialSteelTurn = 0;
-  gRoundIntroNeverAgainBox = 0;
+  RoundIntroStateClear();
 }
 
 static void TutorialPageTurnClear() {

@@ -137,6 +137,15 @@ void TitleAlertInput(const tInputEvent* event);
 void TitleAlertDraw();
 void SoundAlertCodeLine(char* line, int size);  // the sound alert's line with the code
 
+// ---- the round intro panel (title/intro.cpp) ------------------------------------------
+extern double gRoundIntroButtonX;      // the Play button's top-left corner
+extern double gRoundIntroButtonY;
+extern uint8_t gRoundIntroButtonHover;
+extern uint8_t gRoundIntroButtonPressed;
+extern tPanelRect gRoundIntroNeverAgainRect;
+void RoundIntroStateClear();            // the panel's button and never-again box
+tPanelGeometry IntroGeometry(int id);
+
 // ---- the picture (title/title_draw.cpp) -----------------------------------------------
 void TitleLogoDraw();
 void TitleMenuStonesDraw();
