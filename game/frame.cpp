@@ -1,6 +1,6 @@
 // The game frame: the elapsed time becomes fixed 16 ms update steps with the
 // remainder as a fraction, then the game screen is drawn and the frame is
-// held to its minimum length. Also the lag count that ends a game's online
+// held to the display's pace. Also the lag count that ends a game's online
 // eligibility when too many frames run long.
 #include "game/frame.h"
 #include "game/game.h"
@@ -14,7 +14,6 @@
 
 constexpr double kStepMs = 16.0;      // one update tick
 constexpr double kMaxFrameMs = 96.0;  // at most six steps a frame
-constexpr double kMinFrameMs = 8.0;   // a frame lasts at least this long
 constexpr int kLagGoodFramesToDecay = 1000;
 
 bool (*gFrameUpdateStep)(double dt) = GameUpdate;
@@ -66,6 +65,6 @@ bool GameFrame() {
   }
 
   if (!gWindowDeactivated) GameSceneDraw(gSettings.gameType == kGameTypeTesa && SkyHasEmptyCell());
-  SleepUntil(gFrameClock.thisFrame + kMinFrameMs);
+  FramePaceWait(gFrameClock.thisFrame);
   return true;
 }

@@ -90,14 +90,14 @@ static void AutoPlayToggle() {
 // ---- the step's input event -----------------------------------------------------------------
 
 static void OnlineLabelInput(const tInputEvent& ev) {
-  tOnlineLabelRect& label = gOnlineLabelRect;
-  if (!label.clickable) return;
-  label.hovered = ev.x >= label.left - 3 && ev.x <= label.right + 3 && ev.y >= label.baseline - 18 &&
-                  ev.y <= label.baseline;
-  if (ev.type == kEventLeftDown && label.hovered) {
+  tStatusLabel& label = gStatusLabel;
+  if (!label.shown) return;
+  label.hover = ev.x >= label.left - 3 && ev.x <= label.right + 3 && ev.y >= label.baseline - 18 &&
+                ev.y <= label.baseline;
+  if (ev.type == kEventLeftDown && label.hover) {
     NetworkRequestRetry();
-    label.clickable = 0;
-    label.hovered = 0;
+    label.shown = 0;
+    label.hover = 0;
   }
 }
 

@@ -57,6 +57,10 @@ void OsWindowShow(uint8_t activate);
 void OsWindowDestroy();                 // context, window; each step ignores failure
 void OsDesktopModeRestore();
 void OsSwap();
+// Asks for swaps that wait for the vertical sync; 1 when the driver offers it.
+uint8_t OsSwapVsyncEnable();
+// The refresh rate in Hz of the display the window is on; 0 when unknown.
+int OsRefreshRateHz();
 int OsLastError();                      // the system's last error number
 
 // --- message boxes, browser, process ----------------------------------------------------

@@ -128,3 +128,14 @@ void SleepUntil(double deadline) {
     OsSleepMs(ms > 0 ? ms : 1);
   }
 }
+
+tFramePace gFramePace = {0, 1000.0 / kRefreshDefaultHz};
+
+void FramePaceSet(uint8_t vsync, int refreshHz) {
+  gFramePace.vsync = vsync;
+  double period = 1000.0 / (refreshHz > 0 ? refreshHz : kRefreshDefaultHz);
+  if (vsync || period < kFrameMinMs) period = kFrameMinMs;
+  gFramePace.periodMs = period;
+}
+
+void FramePaceWait(double frameStart) { SleepUntil(frameStart + gFramePace.periodMs); }

@@ -42,3 +42,22 @@ bool TimerSelect(signed char kind);
 // it already has.
 void SleepUntil(double deadline);
 void SleepMs(int ms);
+
+// Frame pacing: no frame is drawn faster than the display shows them. When
+// the swap waits for the display's vertical sync, a frame only keeps the
+// 8 ms minimum; otherwise it lasts the refresh period of the window's
+// display (60 Hz when unknown), never less than the minimum.
+constexpr double kFrameMinMs = 8.0;
+constexpr int kRefreshDefaultHz = 60;
+struct tFramePace {
+  uint8_t vsync;    // the swap waits for the vertical sync
+  double periodMs;  // the frame's length from its start
+};
+// Lifetime: the window; set by GLWindowCreate through FramePaceSet (until
+// then a 60 Hz display without vertical sync).
+extern tFramePace gFramePace;
+// refreshHz 0 (or less) when the display does not tell.
+void FramePaceSet(uint8_t vsync, int refreshHz);
+// Sleeps until the frame that started at frameStart (a TimeRead) has lasted
+// its period.
+void FramePaceWait(double frameStart);

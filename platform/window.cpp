@@ -7,6 +7,7 @@
 #include "platform/gfx.h"
 #include "platform/msgbox.h"
 #include "platform/os.h"
+#include "platform/timing.h"
 #include "resources/font.h"
 #include "resources/settings.h"
 #include "resources/textures.h"
@@ -105,6 +106,8 @@ bool GLWindowCreate(const char* title, int width, int height, uint8_t fullScreen
     if (answer == kAnswerNo) return false;
   }
   OsWindowShow(gAutoWindowed ? 0 : 1);
+  uint8_t vsync = OsSwapVsyncEnable();
+  FramePaceSet(vsync, OsRefreshRateHz());
   return true;
 }
 

@@ -45,7 +45,6 @@ int (*gTitleUpdateStep)(double dt) = TitleUpdate;
 
 constexpr double kTitleStepMs = 16.0;
 constexpr double kTitleMaxElapsedMs = 96.0;
-constexpr double kTitleMinFrameMs = 8.0;
 constexpr double kGlobalRefreshMs = 600000.0;
 
 void PracticeBlockClear() {
@@ -87,8 +86,6 @@ static void TutorialSchedule() {
 
 void TitleEnter() {
   if (gQuitRequested) return;
-  gGameplayTabWidgets[0] = nullptr;
-  gGameplayTabWidgets[1] = nullptr;
   BalloonReset();
   DialogClose(&gDialog);
   gTitleState.statusCountdown = 0;
@@ -107,6 +104,7 @@ void TitleEnter() {
   // Keys still held from the game must be released before they act here.
   gEscapeLatch = 1;
   gEnterLatch = 1;
+  gDialogCloseButton = nullptr;
   const double now = TimeRead();
   if (gSettings.autoUpdateScores && now - gGlobalScoresFetchTime > kGlobalRefreshMs &&
       !NetworkHasError()) {
@@ -148,7 +146,7 @@ int TitleFrame() {
     gFrameClock.thisFrame = TimeRead();
     gFrameClock.lastFrame = gFrameClock.thisFrame;
   } else {
-    SleepUntil(gFrameClock.thisFrame + kTitleMinFrameMs);
+    FramePaceWait(gFrameClock.thisFrame);
   }
   return kTitleStay;
 }

@@ -240,7 +240,6 @@ static void TutorialPageShow(int page) {
   DialogControlsFree(gDialog);
   gSettings.tutorialPage = page;
   DialogTabSelect(&gDialog, page, 0, kTutorialTabLayout);
-  TutorialPageBuild(gDialog, page);
 }
 
 // One page turn of the tutorial; true when the page turned.
@@ -260,13 +259,9 @@ static bool PageTurn(double* countdown, int* pressed, int step, double dt) {
 static void DialogCloseCountdown(double dt) {
   if (gDialog->kind == kDialogSettings || gDialog->kind == kDialogScores || gDialog->kind == kDialogTutorial)
     PuffPoolUpdate(gDialogPuffs, kDialogPuffCount, dt);
-  if (gDialog->result != 0 && gDialog->closeCountdown == 0) gDialog->closeCountdown = gDialog->result;
-  if (gDialog->closeCountdown > 1) {
-    gDialog->closeCountdown -= dt;
-  } else if (gDialog->closeCountdown != 0) {
-    gTitlePopupDelay = kPopupDelayAfterClose;
-    DialogClose(&gDialog);
-  }
+  if (!DialogCloseCountdownStep(gDialog, dt)) return;
+  gTitlePopupDelay = kPopupDelayAfterClose;
+  DialogClose(&gDialog);
 }
 
 static int DialogStep(double dt) {
@@ -306,7 +301,6 @@ static int DialogStep(double dt) {
 int TitleUpdate(double dt) {
   if (gQuitRequested) return kTitleQuit;
   NetworkPoll();
-  if (gSettings.controlPresetApplied != gSettings.controlPreset) ControlPresetApply();
   CountDown(&gTitleState.statusCountdown, dt);
   if (gNetworkRetryCountdown > 0) CountDown(&gNetworkRetryCountdown, dt);
   PopUpsOpen();
@@ -316,7 +310,6 @@ int TitleUpdate(double dt) {
   if (gAlert == 0) CountDown(&gTitlePopupDelay, dt);
   CountDown(&gTitleFlash, dt);
   TitleMenuHover();
-  if (gDialog != nullptr && gDialog->kind == kDialogTutorial) DialogPicturesAnimate(gDialog, dt);
   if (EventPoll(&gInputEvent)) {
     const int r = EventHandle(&gInputEvent);
     if (r != kTitleStay) return r;

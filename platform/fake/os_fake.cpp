@@ -203,6 +203,8 @@ void OsWindowDestroy() {
 
 void OsDesktopModeRestore() { gFakeOs.desktopRestores++; }
 void OsSwap() { gFakeOs.swaps++; }
+uint8_t OsSwapVsyncEnable() { return gFakeOs.vsync; }
+int OsRefreshRateHz() { return gFakeOs.refreshHz; }
 int OsLastError() { return 0; }
 
 // --- boxes, browser, process ----------------------------------------------------------------

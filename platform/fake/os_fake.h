@@ -74,6 +74,8 @@ struct tFakeOs {
   uint8_t windowExists;
   uint8_t shownActivated;
   int swaps;
+  uint8_t vsync;            // what OsSwapVsyncEnable answers
+  int refreshHz;            // what OsRefreshRateHz answers
   int flushes;
   int desktopRestores;
   // boxes

@@ -27,12 +27,9 @@ int gState = kStateStartUp;
 static uint32_t CalendarSeed() { return (uint32_t)time(nullptr); }
 
 bool StartUpGameInit() {
-  memset(&gOnlineLabelRect, 0, sizeof gOnlineLabelRect);
-  memset(gPracticeButtons, 0, sizeof gPracticeButtons);
+  DialogsReset();
   memset(gTutorialGroups, 0, sizeof gTutorialGroups);
   NetworkReset();
-  gGameplayTabWidgets[0] = nullptr;
-  gGameplayTabWidgets[1] = nullptr;
 
   memset(&gInputEvent, 0, sizeof gInputEvent);
   memset(&gFrameClock, 0, sizeof gFrameClock);

@@ -185,4 +185,14 @@ void OsSwap() {
   if (gSdlWindow) SDL_GL_SwapWindow(gSdlWindow);
 }
 
+uint8_t OsSwapVsyncEnable() { return SDL_GL_SetSwapInterval(1) == 0 ? 1 : 0; }
+
+int OsRefreshRateHz() {
+  if (!gSdlWindow) return 0;
+  int display = SDL_GetWindowDisplayIndex(gSdlWindow);
+  SDL_DisplayMode mode;
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 int OsLastError() { return errno; }

@@ -25,6 +25,7 @@ class Frame : public GameFlow {
     gStepCostMs = 0;
     gStepAnswer = true;
     gFrameUpdateStep = StepRecord;
+    FramePaceSet(1, 0);  // the 8 ms minimum of a display with vertical sync
     ClockSet(1000);
     gFrameClock.lastFrame = 1000;
   }
@@ -70,6 +71,13 @@ TEST_F(Frame, SleepsOnlyWhatTheDeadlineLeaves) {
   EXPECT_EQ(gFakeOs.sleptMs, 3);
   FrameAfter(32);  // two steps of 5 ms: the deadline has passed
   EXPECT_EQ(gFakeOs.sleeps, 0);
+}
+
+TEST_F(Frame, WithoutVerticalSyncAFrameLastsTheRefreshPeriod) {
+  FramePaceSet(0, 50);
+  FrameAfter(16);
+  EXPECT_EQ(gFakeOs.sleptMs, 20);
+  EXPECT_EQ(gSteps, std::vector<double>{1.0});  // the 16 ms steps are unchanged
 }
 
 TEST_F(Frame, AFalseStepEndsTheFrameAtOnceWithoutDrawingOrSleeping) {

@@ -31,6 +31,7 @@ constexpr int kTestKeyTurnRight = 'E';
 inline void GameFlowReset() {
   FakeOsReset();
   InitStuff();
+  FramePaceSet(0, 0);
   SkyTestStateReset();
   memset(&gSettings, 0, sizeof gSettings);
   gSettings.movementSpeed = 1;

@@ -28,6 +28,7 @@ inline void PlatformStateReset() {
   gTimerPeriod = 0;
   gTimerTickSum.store(0.0);
   gTickWrapped = 0;
+  FramePaceSet(0, 0);
   gWindowInited = 0;
   gFullScreen = 0;
   gMonitorNumber = 0;

@@ -121,3 +121,33 @@ TEST_F(TimingTest, SleepUntilSleepsToTheDeadlineWithoutSpinning) {
   SleepUntil(TimeRead() - 1.0);
   EXPECT_EQ(gFakeOs.sleeps, 1);
 }
+
+TEST_F(TimingTest, FramesKeepTheDisplaysPaceAndNeverTheMinimumLess) {
+  struct tCase {
+    uint8_t vsync;
+    int refreshHz;
+    double periodMs;
+    int sleptMs;  // a frame that cost nothing, slept whole milliseconds at a time
+  };
+  const tCase cases[] = {
+      {0, 0, 1000.0 / 60, 17},   // unknown refresh: 60 Hz
+      {0, -5, 1000.0 / 60, 17},
+      {0, 60, 1000.0 / 60, 17},
+      {0, 75, 1000.0 / 75, 14},
+      {0, 144, 8.0, 8},          // faster displays still get the minimum
+      {0, 240, 8.0, 8},
+      {1, 60, 8.0, 8},           // the swap waits for the display itself
+      {1, 0, 8.0, 8},
+  };
+  ASSERT_TRUE(InitStuff());
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.refreshHz);
+    FramePaceSet(c.vsync, c.refreshHz);
+    EXPECT_DOUBLE_EQ(gFramePace.periodMs, c.periodMs);
+    gFakeOs.sleptMs = 0;
+    double start = TimeRead();
+    FramePaceWait(start);
+    EXPECT_GE(TimeRead(), start + c.periodMs);
+    EXPECT_EQ(gFakeOs.sleptMs, c.sleptMs);
+  }
+}

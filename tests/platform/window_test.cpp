@@ -25,6 +25,18 @@ TEST_F(WindowTest, DefaultSettingsOpenAWindowAtTheSavedClientPosition) {
   EXPECT_FALSE(GLWindowCreate("Velmora", 800, 600, 0, 32));  // one window only
 }
 
+TEST_F(WindowTest, ANewWindowTakesItsFramePaceFromTheDisplay) {
+  gFakeOs.refreshHz = 75;
+  ASSERT_TRUE(WindowOpen());
+  EXPECT_EQ(gFramePace.vsync, 0);
+  EXPECT_DOUBLE_EQ(gFramePace.periodMs, 1000.0 / 75);
+  WindowClose();
+  gFakeOs.vsync = 1;
+  ASSERT_TRUE(WindowOpen());
+  EXPECT_EQ(gFramePace.vsync, 1);
+  EXPECT_DOUBLE_EQ(gFramePace.periodMs, 8.0);
+}
+
 TEST_F(WindowTest, FullScreenWithoutAnExactModeFallsBackToAWindow) {
   gSettings.windowMode = 0;
   gFakeOs.failStep[kFakeStepFullScreenMode] = 1;
