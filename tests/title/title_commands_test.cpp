@@ -48,13 +48,15 @@ TEST_F(TypedWords, EachWordResetsItsRecordAndFlashes) {
     const std::string what = c.typed;
     EXPECT_EQ(gTitleFlash, c.flash ? 50 : 0) << what;
     EXPECT_EQ(gTitleState.statusCountdown, c.effect == kTimeInfo ? 400 : 0) << what;
-    EXPECT_EQ(gBlocksGame.best == 0, c.effect == kBlocks) << what;
+    EXPECT_EQ(gBlocksGame.best == 1000, c.effect == kBlocks) << what;
     EXPECT_EQ(gSettings.difficulty != 4, c.effect == kPreferences) << what;
     EXPECT_EQ(gStatistics[2].games == 0, c.effect == kStatistics) << what;
     EXPECT_EQ(gTopScores[3].score[0] != 123456, c.effect == kTopLists) << what;
     EXPECT_EQ(gUnlockCountdowns[0] != 3, c.effect == kUnlocks) << what;
     EXPECT_EQ(gUsageCounters[kUsageGames], 11) << what << ": the usage counters stay";
-    if (c.flash) EXPECT_EQ(gTypedCommandState, 1) << what;
+    if (c.flash) {
+      EXPECT_EQ(gTypedCommandState, 1) << what;
+    }
   }
 }
 

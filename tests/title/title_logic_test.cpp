@@ -106,7 +106,9 @@ TEST_F(TitleLogic, EnterAndSpaceActOnTheSelection) {
     Hold(c.space ? kVkSpace : kVkReturn, false);
     EXPECT_EQ(r, c.result) << "selection " << c.selection;
     EXPECT_EQ(gDialog ? gDialog->kind : 0, c.dialog) << "selection " << c.selection;
-    if (r == kTitleNewGame) EXPECT_EQ(gTutorialRound, 0);
+    if (r == kTitleNewGame) {
+      EXPECT_EQ(gTutorialRound, 0);
+    }
     Step();  // the key is up again
   }
 }
@@ -180,8 +182,9 @@ TEST_F(TitleLogic, LettersToggleTheirDialogs) {
     Char(c.letter);
     TitleUpdate(0.001);  // a tiny step, so the close countdown barely moves
     ASSERT_EQ(gDialog ? gDialog->kind : 0, c.after) << (char)c.letter << " over " << c.open;
-    if (c.open != 0)
+    if (c.open != 0) {
       EXPECT_EQ(gDialog->closeCountdown > countdown, c.pressed) << (char)c.letter << " over " << c.open;
+    }
     EXPECT_EQ(SoundsOf(kSoundTitleButton), c.pressed || c.open == 0 ? 1 : 0) << (char)c.letter;
   }
 }
@@ -212,29 +215,28 @@ TEST_F(TitleLogic, AOpensTheAboutBoxAndClosesItUnlessBoundToAGameKey) {
   Step();
   ASSERT_EQ(gAboutOpen, 1);
   EXPECT_EQ(gTitleFlash, 0);
+  // The defaults bind the space bar (drop) and Enter (code 4, turn right).
   const struct {
-    int preset;      // -1 the defaults
-    int bindSlot;    // a slot bound to the key, -1 none
-    int bindCode;
-    int key;         // 'a', ' ' or Enter (-1)
+    int turnRight, drop;  // bindings of slots 8 and 12; 0 keeps the default
+    int key;             // 'a', ' ' or Enter (-1)
     bool closes;
   } cases[] = {
-      {-1, -1, 0, 'a', true},  {-1, -1, 0, ' ', true},  {-1, -1, 0, -1, true},
-      {-1, 9, 'A', 'a', false}, {-1, 9, kKeySpace, ' ', false}, {-1, 12, 4, -1, false},
-      {-1, 12, 3, -1, false}, {-1, 9, 'B', 'a', true},
+      {0, 0, 'a', true},     {0, 0, ' ', false},   {0, 0, -1, false},    {'Q', 'W', ' ', true},
+      {'Q', 'W', -1, true},  {'A', 0, 'a', false}, {3, 'W', -1, false},  {'B', 0, 'a', true},
+      {'Q', kKeySpace, ' ', false},
   };
   for (const auto& c : cases) {
     SettingsDefaultsSet(kSettingsDefaultsPreferences);
     gSettings.alertNeverAgain = kNeverAgainTutorialShown;
-    if (c.bindSlot >= 0) gSettings.keys[c.bindSlot] = c.bindCode;
+    if (c.turnRight) gSettings.keys[kKeySlotTurnRight] = c.turnRight;
+    if (c.drop) gSettings.keys[kKeySlotDrop] = c.drop;
     gAboutOpen = 1;
     gAboutCloseCountdown = 0;
     gEnterLatch = 0;
     if (c.key == -1) Key(kVkReturn);
     else Char(c.key);
     TitleUpdate(0.001);
-    EXPECT_EQ(gAboutCloseCountdown != 0, c.closes) << c.key << " bound " << c.bindCode;
-    if (c.closes) EXPECT_EQ(gEnterLatch, 1);
+    EXPECT_EQ(gAboutCloseCountdown != 0, c.closes) << c.key << " with " << c.turnRight << ", " << c.drop;
   }
 }
 

@@ -56,7 +56,9 @@ TEST_F(TitleMenu, UpAndDownWalkTheStonesInScreenOrder) {
     Press(c.vk);
     EXPECT_EQ(gTitleMenuSelection, c.to) << c.hideTutorial << ": " << c.from << (c.vk == kVkUp ? " up" : " down");
     EXPECT_EQ(SoundsOf(kSoundClick), c.from != c.to ? 1 : 0);
-    if (c.from != c.to) EXPECT_EQ(gTitleSounds[0].column, 4);
+    if (c.from != c.to) {
+      EXPECT_EQ(gTitleSounds[0].column, 4);
+    }
     EXPECT_EQ(gTitleMenuMoveCount, 10);
   }
 }
