@@ -222,10 +222,12 @@ static void FunctionKeys(double dt) {
 }
 
 // Enter or Space on nothing or on the balloon starts a game, on exit ends
-// the program; Escape on the bare title ends it without a question.
+// the program; Escape on the bare title ends it without a question. With
+// Alt held, Enter is the screen-mode switch: its key may be held before its
+// event has been taken, so the held key alone must not start a game.
 static int StartQuitKeys() {
   if (!NothingOpen()) return kTitleStay;
-  if (ActionKeyDown(kActionConfirm) && !gEnterLatch) {
+  if (ActionKeyDown(kActionConfirm) && !gEnterLatch && !ActionKeyDown(kActionAlt)) {
     if (gTitleMenuSelection == 0 || gTitleMenuSelection == 1) {
       gEnterLatch = 1;
       return TitleGameStart();

@@ -139,6 +139,12 @@ TEST_F(TitleLogic, AltEnterOnlySwitchesTheScreenMode) {
     Hold(kVkReturn, false);
     Step();
   }
+  // Alt held with Enter starts nothing even before the Enter event is taken.
+  Hold(kVkAlt, true);
+  Hold(kVkReturn, true);
+  Mouse(kMsgMouseMove, 700, 550);
+  EXPECT_EQ(Step(), kTitleStay);
+  Hold(kVkReturn, false);
   // Nor does it confirm an alert or close the about box.
   gAlert = kAlertDataDirReadOnly;
   Hold(kVkAlt, true);

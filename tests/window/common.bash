@@ -119,6 +119,29 @@ press() {  # press WINDOW KEYS...
   xdotool key --clearmodifiers "$@"
 }
 
+# hold WINDOW KEY [SECONDS]: holds a key down (0.15 s by default). The title
+# reads Up, Down, Enter and Escape as held keys, which a bare press and
+# release within one frame would never show.
+hold() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool keydown --clearmodifiers "$2"
+  sleep "${3:-0.15}"
+  xdotool keyup "$2"
+}
+
+# quit_by_escape WINDOW: holds Escape until the program ends, at most five
+# times: a first Escape may come while the loading screen shows, or only
+# close a dialog that popped up.
+quit_by_escape() {
+  for _ in 1 2 3 4 5; do
+    hold "$1" Escape
+    for _ in $(seq 10); do
+      kill -0 "$GAME_PID" 2>/dev/null || return 0
+      sleep 0.1
+    done
+  done
+}
+
 # wait_exit: waits up to 10 s for the program; sets STATUS to its exit status.
 STATUS=""
 wait_exit() {

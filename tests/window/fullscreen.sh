@@ -24,7 +24,7 @@ game_window
 wait_picture "$WID" fullscreen-loading
 wait_change "$WID" fullscreen-windowed "$SCREENS/fullscreen-loading.png"
 wait_position 100,100
-press "$WID" alt+Return
+hold "$WID" alt+Return 0.3
 wait_position 0,0
 # The new context loads every picture again (showing the loading screen
 # meanwhile); then the title is back. The logo, the balloon and the figure
@@ -41,7 +41,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$same" ] || fail "the full-screen title does not show the windowed title's pictures"
-press "$WID" Escape
+quit_by_escape "$WID"
 wait_exit
 [ "$STATUS" = 0 ] || fail "exit status $STATUS after Escape in full screen"
 
@@ -51,17 +51,17 @@ game_window
 wait_position 0,0
 wait_picture "$WID" fullscreen-restarted
 sleep 1.5  # past the loading screen
-press "$WID" alt+Return
+hold "$WID" alt+Return 0.3
 wait_position 100,100
 wait_picture "$WID" fullscreen-back
-press "$WID" Escape
+quit_by_escape "$WID"
 wait_exit
 [ "$STATUS" = 0 ] || fail "exit status $STATUS after Escape in a window"
 
 start_game
 game_window
 wait_position 100,100
-press "$WID" Escape
+quit_by_escape "$WID"
 wait_exit
 [ "$STATUS" = 0 ] || fail "exit status $STATUS"
 echo "fullscreen: Alt+Enter switches both ways, pictures survive, the mode is saved"

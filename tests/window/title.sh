@@ -22,7 +22,7 @@ differs() {
 
 readonly DIALOG_AREA=480x300+160+160
 readonly STONES_AREA=128x140+148+360
-readonly SKY_AREA=300x110+480+10
+readonly SKY_AREA=220x100+570+5  # right of where the balloon drifts
 
 start_game
 game_window
@@ -30,14 +30,14 @@ wait_picture "$WID" title-start
 # The tutorial pops up half a second into the title; Escape closes it.
 sleep 2
 shot "$WID" title-tutorial
-press "$WID" Escape
+hold "$WID" Escape
 sleep 0.7
 kill -0 "$GAME_PID" 2>/dev/null || fail "Escape on the tutorial ended the program"
 shot "$WID" title-bare
 differs title-tutorial title-bare 0.08 "$DIALOG_AREA" || fail "no tutorial opened by itself on the first run"
 
 # Down lights a stone; the pointer over top scores lights that one instead.
-press "$WID" Down
+hold "$WID" Down
 sleep 0.4
 shot "$WID" title-keys
 differs title-keys title-bare 0.02 "$STONES_AREA" || fail "Down lit no stone"
@@ -61,19 +61,26 @@ sleep 0.7
 shot "$WID" title-settings-closed
 differs title-settings-closed title-settings 0.08 "$DIALOG_AREA" || fail "s did not close the settings"
 
-# xyzzy dims the sky for a moment.
+# xyzzy dims the sky for a moment (50 ticks, 0.8 s).
+shot "$WID" title-unflashed
 press "$WID" x y z z y
-shot "$WID" title-flash
-sleep 1.5
-shot "$WID" title-after-flash
-differs title-flash title-after-flash 0.03 "$SKY_AREA" || fail "xyzzy did not flash the sky"
+flashed=""
+for _ in $(seq 8); do
+  shot "$WID" title-flash
+  if differs title-flash title-unflashed 0.08 "$SKY_AREA"; then
+    flashed=1
+    break
+  fi
+done
+[ -n "$flashed" ] || fail "xyzzy did not flash the sky"
+sleep 1
 
 # Enter on the bare title starts a game: a wholly different picture.
-press "$WID" Return
+hold "$WID" Return
 started=""
 for _ in $(seq 50); do
   shot "$WID" title-game
-  if differs title-game title-after-flash 0.12 800x600+0+0; then
+  if differs title-game title-unflashed 0.12 800x600+0+0; then
     started=1
     break
   fi
