@@ -57,7 +57,7 @@ inline void BusiestSceneSet() {
   OverrideCopy.found = 1;
   OverrideCopy.x = 4;
   OverrideCopy.y = 4;
-  for (int k = 0; k < 9; k++) OverrideCopy.codes[k] = 1 + k % 7;
+  for (int k = 0; k < 9; k++) OverrideCopy.piece[k] = 1 + k % 7;
   gScore.score = 1234567;
   gScore.level = 12;
   gScore.loops = 345;

@@ -47,6 +47,8 @@ static void LagCount(double elapsed) {
   }
 }
 
+bool TesaGapShown() { return gSettings.gameType == kGameTypeTesa && SkyHasEmptyCell(); }
+
 bool GameFrame() {
   gFrameClock.thisFrame = TimeRead();
   const double elapsed = gFrameClock.thisFrame - gFrameClock.lastFrame;
@@ -64,7 +66,7 @@ bool GameFrame() {
     if (!gFrameUpdateStep(rest)) return false;
   }
 
-  if (!gWindowDeactivated) GameSceneDraw(gSettings.gameType == kGameTypeTesa && SkyHasEmptyCell());
+  if (!gWindowDeactivated) GameSceneDraw(TesaGapShown());
   FramePaceWait(gFrameClock.thisFrame);
   return true;
 }

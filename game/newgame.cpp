@@ -21,6 +21,7 @@
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "sky/bonus.h"
+#include "sky/drop.h"
 #include "sky/generator.h"
 #include "sky/lives.h"
 #include "sky/scatter.h"
@@ -112,20 +113,6 @@ void GameStartStatsCount() {
 
 // ---- NewGame --------------------------------------------------------------------------------
 
-// The running bonus and combo state of the loop scoring.
-static void BonusBlockClear() {
-  memset(gBonusValues, 0, sizeof(gBonusValues));
-  gComboMultiplier = 0;
-  gComboPrevious = 0;
-  gBonusCount = 0;
-  gComboType = 0;
-  gLastLoopClock = 0;
-  memset(gLoopHistory, 0, sizeof(gLoopHistory));
-  gLoopHistoryCount = 0;
-  memset(gLoopStreak, 0, sizeof(gLoopStreak));
-  gScrambleBonus = 0;  // a scramble of the last game pays nothing in this one
-}
-
 // The starting sky and counters of each game type outside practice rounds.
 static void GameTypeSetUp(int type, int d) {
   tStatistics& stats = gStatistics[d];
@@ -172,18 +159,7 @@ static void GameTypeSetUp(int type, int d) {
 
 void NewGame() {
   gTitleMenuSelection = 0;
-  gUnpauseLatch = 0;
-  gAutoPlay = 0;
-  gMouseRotateHeld = 0;
-  gMouseSteering = 0;
-  gMousePlaceHeld = 0;
-  gAutoPlayGuard = 0;
-  gCursorHideTimer = 0;
-  gMoveCooldown = 0;
-  gRotateCooldown = 0;
-  gPlaceCooldown = 0;
-  gWheelTurnsLeft = 0;
-  gWheelTurnsRight = 0;
+  InputGameClear();
   DialogClose(&gDialog);
 
   int& d = gSettings.difficulty;
@@ -193,13 +169,10 @@ void NewGame() {
   // Every effect pool at once: nothing below spawns an effect before the
   // first segment comes.
   EffectPoolsClear();
-  gGameStats = tStatistics{};
-  gGameStartTime = 0;
-  gPausedTimeTotal = 0;
+  GameStatsClear();
   gSegment = tSegment{};
-  gOverride = tOverride{};
-  OverrideCopy = tOverride{};
-  memset(gTurnedShape, 0, sizeof(gTurnedShape));
+  PlacementGameClear();
+  SteerGameClear();
   SkyClear();
 
   if (gSettings.gameModes[kModeDebris]) SkyScatterPieces(5 * d + 15);
@@ -214,13 +187,12 @@ void NewGame() {
   gScore.readySignSpeed = 2;
   gScore.introAge = 0;
   gScore.windTimer = kWindInterval[d];
-  gPauseLatch = 1;  // keys held from the title must be released first
-  gEnterLatch = 1;
-  gEscapeLatch = 1;
   gGameStartTime = TimeRead();
   if (gSettings.gameModes[kModeOnline]) gScore.onlineEligible = 1;
 
-  BonusBlockClear();
+  BonusGameClear();
+  SpecialsGameClear();  // a scramble of the last game pays nothing in this one
+  DropGameClear();
 
   // Quiva and Tesa start on a full field of straights and curves.
   if ((type == kGameTypeQuiva || type == kGameTypeTesa) && !gTutorialRound) {
@@ -250,9 +222,7 @@ void NewGame() {
   SongStopAll();
   SongPlay(kSongGame, 0);
 
-  gLagCounter = 0;
-  gLagGoodFrames = 0;
-  gLagLevel = 0;
+  LagClear();
   if (NetworkHasError()) {
     gLagCounter = 20;
     gScore.slowGame = 1;

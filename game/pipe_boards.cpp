@@ -325,15 +325,10 @@ bool PipeBoardAttemptPairs(int pairs, int distance) {
   return true;
 }
 
-static int DifficultyGet() {
-  const int d = gSettings.difficulty;
-  return d >= 0 && d < kDifficultyCount ? d : 0;
-}
-
 // A failed attempt starts the board again; every attempt draws its pumps and
 // drains anew, so a board always comes.
 void PipeBoardBuildSinglePump() {
-  const int d = DifficultyGet();
+  const int d = DifficultyIndexOrEasiest();
   long attempts = 0;
   while (!PipeBoardAttemptSinglePump(kPipeDrains[d], kPipeDistance[d])) {
     attempts++;
@@ -343,7 +338,7 @@ void PipeBoardBuildSinglePump() {
 }
 
 void PipeBoardBuildPairs() {
-  const int d = DifficultyGet();
+  const int d = DifficultyIndexOrEasiest();
   long attempts = 0;
   while (!PipeBoardAttemptPairs(kPipeDrains[d], kPipeDistance[d])) {
     attempts++;

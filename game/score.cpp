@@ -12,10 +12,22 @@ uint8_t& gAutoWindowed = gScore.autoWindowed;
 
 tFrameClock gFrameClock;
 
+void GameStatsClear() {
+  gGameStats = tStatistics{};
+  gGameStartTime = 0;
+  gPausedTimeTotal = 0;
+}
+
 // --- frame lag --------------------------------------------------------------------
 int gLagCounter;
 int gLagGoodFrames;
 int gLagLevel;
+
+void LagClear() {
+  gLagCounter = 0;
+  gLagGoodFrames = 0;
+  gLagLevel = 0;
+}
 
 // --- input state of the game update -------------------------------------------------
 uint8_t gEnterLatch;

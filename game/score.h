@@ -5,10 +5,12 @@
 // Lifetimes:
 //   - gScore is cleared once at start-up and again by every NewGame; after a
 //     game it keeps the finished game's values (the title and dialogs read them).
-//   - gGameOverResult and gGameStats are cleared by every NewGame; GameOver
+//   - gGameOverResult and gGameStats are cleared by every NewGame (the
+//     counters with GameStatsClear); GameOver
 //     clears gGameOverResult again before filling it.
 //   - the lag, input and practice-round state live for the whole run and are
-//     reset where a game starts.
+//     reset where a game starts: LagClear, InputGameClear and the round's
+//     set-up.
 //
 // Timers and countdowns are doubles in ticks of 16 ms; a countdown runs while
 // it is above 0 and is set to exactly 0 when it passes 0.
@@ -151,11 +153,13 @@ extern double gGameStartTime;        // TimeRead at game start, ms
 extern double gPausedTimeTotal;      // ms paused in this game, credited when a pause ends
 extern uint8_t& gAutoWindowed;       // gScore.autoWindowed
 extern tFrameClock gFrameClock;      // cleared at start-up
+void GameStatsClear();               // gGameStats, gGameStartTime, gPausedTimeTotal
 
 // Frame-lag state.
 extern int gLagCounter;     // slow frames; 20 once level 2 is reached
 extern int gLagGoodFrames;  // frames since the last slow frame or decay
 extern int gLagLevel;       // 0, 1 or 2
+void LagClear();
 
 // Input state of the game update. gPauseLatch is shared with the title and dialogs.
 extern uint8_t gEnterLatch;
@@ -177,6 +181,10 @@ extern double gMoveCooldown;
 extern double gRotateCooldown;
 extern const int kMoveCooldown[3];    // by gSettings.movementSpeed
 extern const int kRotateCooldown[3];  // by gSettings.rotationSpeed
+// A new game's input state: steering, auto play, cooldowns and wheel turns
+// cleared; the pause, Enter and Escape latches set, so that keys held from
+// the title must be released first. The drop latches are left alone.
+void InputGameClear();
 
 // The practice rounds by what each teaches.
 enum tPracticeRoundId : int {

@@ -4,6 +4,8 @@
 // rules, the open dialog with the name entry and the score submission,
 // record notices, the intro panel, the animations and the next spawn.
 // Later steps see what earlier steps of the same update changed.
+#include <cstring>
+
 #include "dialogs/dialogs.h"
 #include "game/game.h"
 #include "game/minigames.h"
@@ -37,11 +39,6 @@ constexpr double kAutoPlayGuardTicks = 40;
 constexpr double kCursorHideTicks = 100;
 constexpr double kPlaceCooldownTicks = 15;
 
-static int Difficulty() {
-  int d = gSettings.difficulty;
-  return d < 0 ? 0 : (d > 5 ? 5 : d);
-}
-
 static int SpeedIndex(int speed) { return speed < 0 ? 0 : (speed > 2 ? 2 : speed); }
 
 static bool HelpfulMode() { return gSettings.gameModes[kModeHelpful] != 0; }
@@ -49,37 +46,63 @@ static bool HelpfulMode() { return gSettings.gameModes[kModeHelpful] != 0; }
 // The player steers (auto-play is off, or cannot be on without the helpful mode).
 static bool PlayerSteers() { return !gAutoPlay || !HelpfulMode(); }
 
-static void PausedTimeCredit() { gPausedTimeTotal += TimeRead() - gScore.pauseStartTime; }
+void InputGameClear() {
+  gUnpauseLatch = 0;
+  gAutoPlay = 0;
+  gMouseRotateHeld = 0;
+  gMouseSteering = 0;
+  gMousePlaceHeld = 0;
+  gAutoPlayGuard = 0;
+  gCursorHideTimer = 0;
+  gMoveCooldown = 0;
+  gRotateCooldown = 0;
+  gPlaceCooldown = 0;
+  gWheelTurnsLeft = 0;
+  gWheelTurnsRight = 0;
+  gPauseLatch = 1;
+  gEnterLatch = 1;
+  gEscapeLatch = 1;
+}
 
 // ---- pause ------------------------------------------------------------------------------
+
+void GamePauseBegin(bool automatic, bool withSound) {
+  gScore.paused = 1;
+  gScore.pauseAngle = 0;
+  gScore.pauseTimer = 0;
+  PausePatternGenerate(0);
+  gScore.autoPause = automatic;
+  gScore.pauseStartTime = TimeRead();
+  if (gSettings.pauseMusic) MusicPause();
+  if (withSound) SamplePlay(kSoundPause, 8, 0.8);
+}
+
+void GamePauseEnd() {
+  gScore.paused = 0;
+  gScore.autoPause = 0;
+  gPausedTimeTotal += TimeRead() - gScore.pauseStartTime;  // credited to the game's length
+  if (gSettings.pauseMusic) MusicContinue();
+}
 
 static void PauseToggle() {
   if (!ActionKeyDown(kActionPause) || gPauseLatch || gScore.gameOver) return;
   if (gTutorialRound && gRoundIntro) return;
   gPauseLatch = 1;
-  gScore.paused = !gScore.paused;
-  if (gScore.paused) {
-    gScore.pauseAngle = 0;
-    gScore.pauseTimer = 0;
-    PausePatternGenerate(0);
-    gScore.autoPause = 0;
-    gScore.pauseStartTime = TimeRead();
-    if (gSettings.pauseMusic) MusicPause();
-    if (!gRoundIntro) SamplePlay(kSoundPause, 8, 0.8);
-  } else {
-    gScore.autoPause = 0;
-    PausedTimeCredit();
-    if (gSettings.pauseMusic) MusicContinue();
-  }
+  if (gScore.paused)
+    GamePauseEnd();
+  else
+    GamePauseBegin(false, !gRoundIntro);
 }
 
 static void AutoPlayToggle() {
   if (!ActionKeyDown(kActionF1) || !HelpfulMode() || gAutoPlayGuard != 0) return;
   gAutoPlay = !gAutoPlay;
   gAutoPlayGuard = kAutoPlayGuardTicks;
-  // Only a suggestion that was found has a place; an empty one would put
-  // the box on the border.
-  if (gAutoPlay && gSettings.mouseControl && OverrideCopy.found) {
+  // Only a suggestion that was found has a place, and only for the turn it
+  // was found in: an empty one, or one the player has turned the segment
+  // away from, would put pieces on the border.
+  if (gAutoPlay && gSettings.mouseControl && OverrideCopy.found && OverrideCopy.type == gSegment.id &&
+      memcmp(OverrideCopy.piece, SegmentShapeGet(), sizeof(OverrideCopy.piece)) == 0) {
     gSegment.x = OverrideCopy.x;
     gSegment.y = OverrideCopy.y;
     gSegment.targetX = gSegment.drawX = gSegment.x * kCellPixels + kCellPixels;
@@ -192,10 +215,7 @@ static bool EventHandle(bool* abandon) {
   if (!gScore.paused && !gScore.gameOver && gSettings.mouseControl && !gRoundIntro && PlayerSteers())
     *abandon = MouseSteer(ev);
   if (ev.type == kEventChar && ev.character == ' ' && gScore.paused && !gScore.gameOver && !gRoundIntro) {
-    gScore.autoPause = 0;
-    gScore.paused = 0;
-    PausedTimeCredit();
-    if (gSettings.pauseMusic) MusicContinue();
+    GamePauseEnd();
     ev.type = kEventNone;
     gEnterLatch = 1;
     gUnpauseLatch = 1;
@@ -208,7 +228,7 @@ static bool EventHandle(bool* abandon) {
 
 static void SegmentAbandon() {
   const int type = gSettings.gameType;
-  const int d = Difficulty();
+  const int d = DifficultyIndexGet();
   gEscapeLatch = 1;
   if (type == kGameTypeRegular || type == kGameTypeKumo) gSegment.phase = kPhaseAbandoned;
   gSegment.phaseTimer = 0;

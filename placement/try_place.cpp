@@ -2,6 +2,7 @@
 // field's kinds in the scratch layer tSkyCell.inLoop, where the measures of
 // the search walk it. The sky's pieces are only read.
 #include "placement/search.h"
+#include "placement/search_internal.h"
 
 #include "sky/segment.h"
 #include "sky/sky.h"
@@ -27,15 +28,56 @@ static void OutAdd(int *out, int n) {
   if (out) *out += n;
 }
 
+// The most cells one placement writes: a crossing expander's beams across
+// the field and its centre.
+constexpr int kJournalMax = (kFieldMaxX - kFieldMinX + 1) + (kFieldMaxY - kFieldMinY + 1);
+
+// Lifetime: one scan of placement tests, from PlaceScanBegin to the next
+// SkySegmentTryPlace; the cells the last test wrote, so that the next one
+// undoes just those instead of copying the whole field again.
+struct tPlaceJournal {
+  bool primed;         // the mask (and ghost layer) hold a full copy plus the cells below
+  uint8_t ghost;       // the copy cleared the ghost layer too
+  int count;
+  int x[kJournalMax], y[kJournalMax];
+};
+static tPlaceJournal gJournal;
+
+int gScanKinds[kSkyColumns + 1][kSkyRows + 1];
+
 static void ScratchCopy(uint8_t writeGhost) {
   for (int x = kFieldMinX; x <= kFieldMaxX; x++)
     for (int y = kFieldMinY; y <= kFieldMaxY; y++) {
-      gSky[x][y].inLoop = gSky[x][y].kind;
+      gSky[x][y].inLoop = gScanKinds[x][y] = gSky[x][y].kind;
       if (writeGhost) gSky[x][y].ghost = 0;
     }
+  gJournal.count = 0;
+}
+
+// Brings the mask (and ghost layer) back to a plain copy of the field.
+static void ScratchReset(uint8_t writeGhost) {
+  if (!gJournal.primed || gJournal.ghost != writeGhost) {
+    ScratchCopy(writeGhost);
+    gJournal.primed = true;
+    gJournal.ghost = writeGhost;
+    return;
+  }
+  for (int i = 0; i < gJournal.count; i++) {
+    tSkyCell &c = gSky[gJournal.x[i]][gJournal.y[i]];
+    c.inLoop = gScanKinds[gJournal.x[i]][gJournal.y[i]];
+    if (writeGhost) c.ghost = 0;
+  }
+  gJournal.count = 0;
 }
 
 static void ScratchWrite(int x, int y, int value, uint8_t writeGhost) {
+  if (gJournal.count < kJournalMax) {
+    gJournal.x[gJournal.count] = x;
+    gJournal.y[gJournal.count] = y;
+    gJournal.count++;
+  } else {
+    gJournal.primed = false;  // never: the next test copies the whole field
+  }
   gSky[x][y].inLoop = value;
   if (writeGhost) gSky[x][y].ghost = value;
 }
@@ -67,7 +109,7 @@ static void BeamShoot(const tExpanderBeam &beam, int cx, int cy, uint8_t writeGh
   if (CentreNearEdge(cx, cy, beam.dir)) OutAdd(walls, 1);
   for (int x = cx + kDirDx[beam.dir], y = cy + kDirDy[beam.dir]; SkyCellInField(x, y);
        x += kDirDx[beam.dir], y += kDirDy[beam.dir]) {
-    const int kind = gSky[x][y].kind;
+    const int kind = gScanKinds[x][y];
     if (kind != kKindEmpty) {
       if (kind == kKindCloud) OutAdd(clouds, 1);
       for (int b : beam.blocking)
@@ -86,7 +128,7 @@ static uint8_t ExpanderTryPlace(int id, int x, int y, uint8_t writeGhost, int *c
   if (clouds) *clouds = 0;
   if (blocks) *blocks = 0;
   const int cx = x + 1, cy = y + 1;
-  if (x > 14 || y > 7 || !SkyCellInField(cx, cy) || gSky[cx][cy].kind != kKindEmpty) return 0;
+  if (x > 14 || y > 7 || !SkyCellInField(cx, cy) || gScanKinds[cx][cy] != kKindEmpty) return 0;
   if (count) *count = 1;
   const int centre = gSegmentShapes[id][1][1];
   for (const tExpanderBeam &beam : kBeams)
@@ -96,15 +138,9 @@ static uint8_t ExpanderTryPlace(int id, int x, int y, uint8_t writeGhost, int *c
   return 1;
 }
 
-uint8_t SkySegmentTryPlace(int id, int x, int y, uint8_t single, int *count, uint8_t writeGhost,
-                           int *walls, int *clouds, int *blocks) {
-  if (count) *count = 0;
-  ScratchCopy(writeGhost);
-  if (single) {
-    if (!SkyCellInField(x, y) || gSky[x][y].inLoop != kKindEmpty) return 0;
-    gSky[x][y].inLoop = id;
-    return 1;
-  }
+// The placement test of a segment on a mask reset to a copy of the field.
+static uint8_t SegmentPlace(int id, int x, int y, int *count, uint8_t writeGhost, int *walls,
+                            int *clouds, int *blocks) {
   if (id < 0 || id >= kSegmentCount) return 0;
   if (id == kSegStraightExpander || id == kSegCrossingExpander || id == kSegCurveExpander)
     return ExpanderTryPlace(id, x, y, writeGhost, count, walls, clouds, blocks);
@@ -113,7 +149,7 @@ uint8_t SkySegmentTryPlace(int id, int x, int y, uint8_t single, int *count, uin
     if (t == kCodeNone) continue;
     const int tx = x + i % 3, ty = y + i / 3;
     if (!SkyCellInField(tx, ty)) return 0;
-    const int kind = gSky[tx][ty].kind;
+    const int kind = gScanKinds[tx][ty];
     if (t == kCodeDroplet) {
       if (kind > kKindCrossing) return 0;
       ScratchWrite(tx, ty, kKindCloud, writeGhost);
@@ -123,4 +159,33 @@ uint8_t SkySegmentTryPlace(int id, int x, int y, uint8_t single, int *count, uin
     }
   }
   return 1;
+}
+
+uint8_t SkySegmentTryPlace(int id, int x, int y, uint8_t single, int *count, uint8_t writeGhost,
+                           int *walls, int *clouds, int *blocks) {
+  if (count) *count = 0;
+  gJournal.primed = false;
+  ScratchCopy(writeGhost);
+  if (single) {
+    if (!SkyCellInField(x, y) || gSky[x][y].inLoop != kKindEmpty) return 0;
+    gSky[x][y].inLoop = id;
+    return 1;
+  }
+  return SegmentPlace(id, x, y, count, writeGhost, walls, clouds, blocks);
+}
+
+void PlaceScanBegin() { gJournal.primed = false; }
+
+uint8_t PlaceScanTry(int id, int x, int y, int *count, uint8_t writeGhost, int *walls, int *clouds,
+                     int *blocks) {
+  if (count) *count = 0;
+  ScratchReset(writeGhost);
+  return SegmentPlace(id, x, y, count, writeGhost, walls, clouds, blocks);
+}
+
+int PlaceScanWrittenCount() { return gJournal.primed ? gJournal.count : -1; }
+
+void PlaceScanWritten(int i, int *x, int *y) {
+  *x = gJournal.x[i];
+  *y = gJournal.y[i];
 }

@@ -41,8 +41,8 @@ uint8_t OsGLLibraryLoad();              // EWN 02
 int OsDisplayCount();
 // Desktop position of display index (0 primary); 0 when it cannot be read.
 uint8_t OsDisplayPosition(int display, int* x, int* y);
-// Chooses the display mode of exactly width x height closest to bits on
-// display for the next full-screen window; 0 when there is none.
+// Makes ready the next full-screen window on display, showing the picture of
+// width x height at bits; 0 when that display cannot give one.
 uint8_t OsFullScreenModeChoose(int display, int width, int height, int bits);
 uint8_t OsGLAttributesRequest(int colourBits, int depthBits);  // EGL 01
 uint8_t OsWindowCreate(const char* title, int display, int x, int y, int width, int height,

@@ -16,7 +16,6 @@
 #include "dialogs/dialogs.h"
 #include "game/score.h"
 #include "platform/rand.h"
-#include "resources/sound.h"
 #include "sky/segment.h"
 
 constexpr double kDropletFaceTicks = 7;   // a droplet changes its face this often
@@ -33,7 +32,6 @@ constexpr double kArmAccel = 0.01;
 constexpr double kArmSpeedMax = 0.3;
 constexpr double kArmRestBand = 0.3;
 constexpr double kMorphSpin = 5;
-constexpr double kPhaseTimerFull = 32;    // a segment arrives and leaves over 16 ticks
 constexpr double kIntroRested = 25;
 
 enum { kHeartShrink = 0, kHeartSwelling = 1, kHeartRest = 2 };
@@ -185,27 +183,6 @@ static void MorphArms(tSegment* s, double dt, bool tick) {
   s->angle += p * kMorphSpin * q * dt;
 }
 
-// The arrival and the vanishing of the current segment; true when an
-// abandoned segment has vanished.
-static bool SegmentPhaseRun(double dt) {
-  if (gSegment.phase == kPhaseAppearing) {
-    if (gSegment.phaseTimer == kPhaseTimerFull) SamplePlay(kSoundArrive, 8, 0.1);
-    gSegment.phaseTimer -= 2 * dt;
-    if (gSegment.phaseTimer <= 0) {
-      gSegment.phaseTimer = 0;
-      gSegment.phase = kPhaseSteering;
-    }
-  } else if (gSegment.phase == kPhaseAbandoned) {
-    gSegment.phaseTimer += 2 * dt;
-    if (gSegment.phaseTimer >= kPhaseTimerFull) {
-      gSegment.phaseTimer = kPhaseTimerFull;
-      gScore.clock = 0;
-      return true;
-    }
-  }
-  return false;
-}
-
 static bool SegmentIdValid(int id) { return id >= 0 && id < kSegmentCount; }
 
 bool SegmentCellsAnimate(uint8_t mousePass, double dt) {
@@ -240,7 +217,7 @@ bool SegmentCellsAnimate(uint8_t mousePass, double dt) {
     }
   }
   if (mousePass || gScore.introAge < kIntroRested) return false;
-  return SegmentPhaseRun(dt);
+  return SegmentPhaseAdvance(dt);  // the play rule, at this point of the step
 }
 
 // The tutorial's star spins slowly in place.

@@ -205,7 +205,7 @@ void FallBlockedSegmentDraw() {
 void SuggestionDraw() {
   if (!OverrideCopy.found || gAutoPlay || gSettings.gameType != kGameTypeRegular) return;
   for (int i = 0; i < 9; i++) {
-    const int code = OverrideCopy.codes[i];
+    const int code = OverrideCopy.piece[i];
     if (code == kCodeNone) continue;
     const int form = KindShape(code);
     const int slot = form >= 0 ? kShapeGreen[form] : SpecialCodeImage(code);

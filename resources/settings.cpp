@@ -100,9 +100,7 @@ static void BlocksWellWallsBuild() {
   }
 }
 
-static void BlocksDefaultsSet() {
-  gBlocksGame.nextShape = RandMod(7);
-  if (gBlocksShapeNextHook) gBlocksShapeNextHook();
+void BlocksGameClear() {
   std::memset(gBlocksGame.dropOffset, 0, sizeof gBlocksGame.dropOffset);
   std::memset(gBlocksGame.clearFade, 0, sizeof gBlocksGame.clearFade);
   std::memset(gBlocksGame.vanishColour, 0, sizeof gBlocksGame.vanishColour);
@@ -111,7 +109,6 @@ static void BlocksDefaultsSet() {
   std::memset(gBlocksGame.shapeCounts, 0, sizeof gBlocksGame.shapeCounts);
   gBlocksGame.level = 0;
   gBlocksGame.fallClock = 0.0;
-  gBlocksGame.gameOverCountdown = 1.0;
   gBlocksGame.slideX = 0.0;
   gBlocksGame.slideY = 0.0;
   gBlocksGame.turnAngle = 0.0;
@@ -120,6 +117,13 @@ static void BlocksDefaultsSet() {
   gBlocksGame.pieces = 0;
   gBlocksGame.score = 0;
   gBlocksGame.bestAnnounced = 0;
+}
+
+static void BlocksDefaultsSet() {
+  gBlocksGame.nextShape = RandMod(7);
+  if (gBlocksShapeNextHook) gBlocksShapeNextHook();
+  BlocksGameClear();
+  gBlocksGame.gameOverCountdown = 1.0;  // the first update starts a game
   gBlocksGame.fiveCellShapes = 0;
   gBlocksGame.stepDrop = 0;
   gBlocksGame.best = 1000;

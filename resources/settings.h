@@ -275,6 +275,9 @@ void SettingsDefaultsSet(int what);
 // first shape from. Lifetime: the whole run; set by start-up before the
 // settings load, none (the step skipped) until then.
 extern void (*gBlocksShapeNextHook)();
+// An empty falling-blocks well with its walls: no slides or closing cells,
+// level 0, no lines, pieces or score; the falling shape and the toggles stay.
+void BlocksGameClear();
 
 // Makes a loaded record safe to use: terminates every text within its field
 // and puts every index (game type, difficulty, frequencies, modes, pages,

@@ -24,6 +24,18 @@ tLoopHistory gLoopHistory[kLoopHistoryRecords];
 int gLoopHistoryCount;
 int gLoopStreak[16][10];
 
+void BonusGameClear() {
+  memset(gBonusValues, 0, sizeof(gBonusValues));
+  gComboMultiplier = 0;
+  gComboPrevious = 0;
+  gBonusCount = 0;
+  gComboType = 0;
+  gLastLoopClock = 0;
+  memset(gLoopHistory, 0, sizeof(gLoopHistory));
+  gLoopHistoryCount = 0;
+  memset(gLoopStreak, 0, sizeof(gLoopStreak));
+}
+
 // ---- loop shape -------------------------------------------------------------------
 
 static uint8_t InMask(int x, int y, int mask) { return (gSky[x][y].loopBits & mask) != 0; }

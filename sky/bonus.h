@@ -47,7 +47,7 @@ struct tLoopHistory {
 
 constexpr int kLoopHistoryRecords = 2;
 
-// Lifetime: one game (cleared by the new-game set-up); carried from one
+// Lifetime: one game (cleared by BonusGameClear); carried from one
 // evaluation to the next.
 extern double gBonusValues[kBonusKinds];  // this evaluation's bonus values
 extern double gComboMultiplier;           // the running combo multiplier
@@ -58,6 +58,7 @@ extern double gLastLoopClock;             // gScore.clock at the previous evalua
 extern tLoopHistory gLoopHistory[kLoopHistoryRecords];
 extern int gLoopHistoryCount;             // loops of the previous evaluation
 extern int gLoopStreak[16][10];           // successive placed evaluations using a cell
+void BonusGameClear();
 
 // Measures the field cells whose loopBits AND mask is not 0.
 tLoopShape LoopShapeAnalyse(int mask);

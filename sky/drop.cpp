@@ -26,6 +26,11 @@ int gLevelUps;
 uint8_t gPlacedClosedLoop;
 uint8_t gExpanderGrew;
 
+void DropGameClear() {
+  gLevelUps = 0;
+  gPlacedClosedLoop = 0;
+  gExpanderGrew = 0;
+}
 
 uint8_t SegmentDropRefuse() {
   if (!gDropRefusedLatch) {

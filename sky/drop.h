@@ -5,10 +5,11 @@
 #pragma once
 #include <cstdint>
 
-// Lifetime: one game; cleared by the new-game set-up.
+// Lifetime: one game; cleared by DropGameClear.
 extern int gLevelUps;              // level-ups since a segment was last lost
 extern uint8_t gPlacedClosedLoop;  // the last placement closed a loop
 extern uint8_t gExpanderGrew;      // an expander grew pieces with this placement
+void DropGameClear();
 
 // 1 when the segment was used (placed, or its effect started), 0 when the
 // drop was not allowed (silently when merely not ready; a refusal sounds

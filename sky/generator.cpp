@@ -83,7 +83,7 @@ static int SingleDraw() { return RandMod(3) != 0 ? kSegCurve : kSegStraight; }
 
 static void PhaseAppear() {
   gSegment.phase = kPhaseAppearing;
-  gSegment.phaseTimer = 32;
+  gSegment.phaseTimer = kPhaseTimerFull;
 }
 
 void SkyFullGameOver() {

@@ -17,11 +17,6 @@
 #include "sky/specials.h"
 
 
-static int Difficulty() {
-  const int d = gSettings.difficulty;
-  return (d >= 0 && d < kDifficultyCount) ? d : 0;
-}
-
 void RoundEndWon() {
   gScore.gameOver = 1;
   gScore.roundWon = 1;
@@ -54,7 +49,7 @@ void LivesSet(int count) {
 
 void QuivaRoundWon() {
   if (gScore.quivaLoopsLeft != 0) return;
-  const int d = Difficulty();
+  const int d = DifficultyIndexOrEasiest();
   gScore.score += (25 * d + 100) * gScore.level;
   RoundEndWon();
   gStatistics[d].quivaWon++;
@@ -64,7 +59,7 @@ void QuivaRoundWon() {
 
 uint8_t TesaRoundWon() {
   if (SkyHasLoopPiece()) return 0;
-  const int d = Difficulty();
+  const int d = DifficultyIndexOrEasiest();
   gScore.score += gScore.lives * 1500;
   RoundEndWon();
   gScore.level = kTesaRotations[d];
@@ -111,7 +106,7 @@ static void QuivaPlacedResolve() {
 }
 
 static void TesaPlacedResolve() {
-  const int d = Difficulty();
+  const int d = DifficultyIndexOrEasiest();
   PendingClear();
   while (SkyResolveLoops(0, 0)) gScore.level = kTesaRotations[d] + 1;
   if (TesaRoundWon() || !SkyHasEmptyCell()) return;
@@ -134,7 +129,7 @@ static void TesaPlacedResolve() {
 static void PipePlacedResolve() {
   gScore.pipeRotations++;
   gScore.pipeSpeed = PipeAllConnected() ? 10 : 1;
-  gScore.pipeScore -= 15.0 * (Difficulty() + 1);
+  gScore.pipeScore -= 15.0 * (DifficultyIndexOrEasiest() + 1);
   if (gScore.pipeScore < 0) gScore.pipeScore = 0;
   gScore.score = (int)gScore.pipeScore;
 }

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "game/score.h"
 #include "platform/rand.h"
+#include "resources/sound.h"
 #include "sky/sky.h"
 
 // Lifetime: one segment.
@@ -10,6 +12,25 @@ tSegment gSegment;
 
 void SegmentShapesReset() {
   memcpy(gSegmentShapes, kSegmentShapesInitial, sizeof(gSegmentShapes));
+}
+
+bool SegmentPhaseAdvance(double dt) {
+  if (gSegment.phase == kPhaseAppearing) {
+    if (gSegment.phaseTimer == kPhaseTimerFull) SamplePlay(kSoundArrive, 8, 0.1);
+    gSegment.phaseTimer -= 2 * dt;
+    if (gSegment.phaseTimer <= 0) {
+      gSegment.phaseTimer = 0;
+      gSegment.phase = kPhaseSteering;
+    }
+  } else if (gSegment.phase == kPhaseAbandoned) {
+    gSegment.phaseTimer += 2 * dt;
+    if (gSegment.phaseTimer >= kPhaseTimerFull) {
+      gSegment.phaseTimer = kPhaseTimerFull;
+      gScore.clock = 0;
+      return true;
+    }
+  }
+  return false;
 }
 
 uint8_t SegmentIsSingle(int id) { return id >= kSegStraight && id <= kSegCrossing; }

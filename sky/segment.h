@@ -98,6 +98,9 @@ uint8_t TemplateSegmentFits(int id);
 void TemplateRandomTurns(int id);
 
 // ---- phases (gSegment.phase) ------------------------------------------------------------
+// A segment arrives (appearing) and vanishes (abandoned) over 16 ticks, its
+// phaseTimer running from this down to 0 or from 0 up to this.
+constexpr double kPhaseTimerFull = 32;
 constexpr int kPhaseSteering = 0;
 constexpr int kPhaseAppearing = 1;
 constexpr int kPhaseAbandoned = 2;
@@ -142,3 +145,8 @@ extern tSegment gSegment;
 
 // The current template of gSegment (its row in gSegmentShapes).
 inline int (*SegmentShapeGet())[3] { return gSegmentShapes[gSegment.id]; }
+
+// One step of the arrival (ending in steering, the arrival sound at its
+// start) or of the vanishing of an abandoned segment (clearing the clock at
+// its end); true once an abandoned segment has vanished.
+bool SegmentPhaseAdvance(double dt);

@@ -82,6 +82,11 @@ int DifficultyIndexGet() {
   return d < 0 ? 0 : (d > 5 ? 5 : d);
 }
 
+int DifficultyIndexOrEasiest() {
+  const int d = gSettings.difficulty;
+  return d >= 0 && d < kDifficultyCount ? d : 0;
+}
+
 int LevelEffectiveGet() { return gScore.level + kLevelHeadStart[DifficultyIndexGet()]; }
 
 void SkyCellRemovalRecord(int x, int y, int kind, uint8_t *done) {

@@ -126,8 +126,11 @@ int SkyUnfixedPiecesCount();
 uint8_t SkyHasUnfrozenPiece();
 int SkyFixedCellsCount();
 
-// gSettings.difficulty held to 0..5, for indexing the difficulty tables.
+// gSettings.difficulty as an index of the difficulty tables: held to 0..5
+// (a value out of range counts as the nearest end) ...
 int DifficultyIndexGet();
+// ... or with a value out of range counting as the easiest, 0.
+int DifficultyIndexOrEasiest();
 
 // The level plus the difficulty's head start (0, 0, 4, 9, 9, 15).
 int LevelEffectiveGet();

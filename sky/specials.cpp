@@ -16,6 +16,8 @@
 // Lifetime: one game; see the header.
 uint8_t gScrambleBonus;
 
+void SpecialsGameClear() { gScrambleBonus = 0; }
+
 // ---- shared helpers -----------------------------------------------------------------------
 
 bool ModeOn(int mode) { return gSettings.gameModes[mode] != 0; }

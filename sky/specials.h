@@ -5,10 +5,11 @@
 #pragma once
 #include <cstdint>
 
-// Lifetime: one game (cleared by the new-game set-up). Set by the scramble
+// Lifetime: one game (cleared by SpecialsGameClear). Set by the scramble
 // mystery effects, cleared by the clearing one; while it is set the next
 // bonus evaluation pays the peripety bonus.
 extern uint8_t gScrambleBonus;
+void SpecialsGameClear();
 
 // ---- drop branches ---------------------------------------------------------------
 // Called by SegmentDrop after its readiness checks and its preparation.

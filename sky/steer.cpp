@@ -12,8 +12,10 @@
 const double kMoveSpeed[3] = {6, 8, 10};
 const double kRotateSpeed[3] = {6, 8, 10};
 
-// Lifetime: one game; cleared by the new-game set-up.
+// Lifetime: one game; see the header.
 int gTurnedShape[3][3];
+
+void SteerGameClear() { memset(gTurnedShape, 0, sizeof(gTurnedShape)); }
 
 uint8_t SegmentIsUnturnable(int id) {
   return id == kSegCrossing || id == kSegCrossedStraights || id == kSegDroplet ||

@@ -11,8 +11,9 @@ extern const double kRotateSpeed[3];
 
 // The current template as it will stand after the turn being animated (codes
 // not rewritten). Written by Fall turn requests, read by Fall collisions.
-// Lifetime: cleared by every new game.
+// Lifetime: one game; cleared by SteerGameClear.
 extern int gTurnedShape[3][3];
+void SteerGameClear();
 
 // Ids that never turn.
 uint8_t SegmentIsUnturnable(int id);

@@ -113,4 +113,3 @@ void TitleScreenDraw();           // draws one title frame and shows it
 void RoundIntroDraw();            // the intro panel, last layer of the game screen
 void IntroAlertInput(const tInputEvent* event);  // the game update's events while a panel is up
 void IntroAlertFlagApply();       // stores a minigame panel's never-again box in the settings
-void BlocksShapeNext();           // the about box's falling-blocks game: next shape

@@ -13,6 +13,7 @@
 #include "resources/text.h"
 #include "resources/textures.h"
 #include "title/title.h"
+#include "title/blocks.h"
 #include "title/title_internal.h"
 
 constexpr double kFlashShade = 0.8;

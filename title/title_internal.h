@@ -152,11 +152,3 @@ void TitleMenuStonesDraw();
 void TitleAboutHighlightDraw();
 void BalloonDraw();
 void TitleFigureDraw();
-
-// ---- the about box and its falling-blocks game (title/about.cpp, title/blocks.cpp) ----
-extern double gAboutCloseCountdown;   // the box closes once it is at most 1
-extern uint8_t gAboutClosePressed;
-void CreditsStart();
-void AboutOpenReset();
-void BlocksUpdate(double dt);
-void AboutBoxDraw();

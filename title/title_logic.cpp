@@ -20,6 +20,7 @@
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "title/title_anim.h"
+#include "title/blocks.h"
 #include "title/title_internal.h"
 
 double gAlertCloseCountdown;

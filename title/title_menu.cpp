@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "resources/settings.h"
 #include "resources/sound.h"
+#include "title/blocks.h"
 #include "title/title_internal.h"
 
 int gTitleMenuSelection;

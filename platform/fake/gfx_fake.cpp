@@ -14,6 +14,7 @@ void GfxFakeLogClear() {
   gGfxFake.callCount = 0;
   gGfxFake.callsDropped = 0;
   memset(gGfxFake.opCounts, 0, sizeof(gGfxFake.opCounts));
+  gGfxFake.listsCallCount = 0;
 }
 
 uint64_t GfxFakeHash(const uint8_t* bytes, size_t count) {
@@ -142,7 +143,11 @@ void GfxPopMatrix() {
   GfxFakeRecord(kGfxOpPopMatrix);
   if (!gGfxFake.compiling) gGfxFake.matrixDepth--;
 }
-void GfxTranslate(double x, double y) { GfxFakeRecord(kGfxOpTranslate, 0, 0, 0, 0, x, y); }
+void GfxTranslate(double x, double y) {
+  GfxFakeRecord(kGfxOpTranslate, 0, 0, 0, 0, x, y);
+  gGfxFake.translate[0] = x;
+  gGfxFake.translate[1] = y;
+}
 void GfxRotate(double degrees) { GfxFakeRecord(kGfxOpRotate, 0, 0, 0, 0, degrees); }
 void GfxScale(double x, double y) { GfxFakeRecord(kGfxOpScale, 0, 0, 0, 0, x, y); }
 
@@ -202,4 +207,12 @@ void GfxListsCall(uint32_t base, int count, const uint16_t* lists) {
   gGfxFake.lastListsBase = base;
   gGfxFake.lastListsCount = count < kGfxFakeListsCallMax ? count : kGfxFakeListsCallMax;
   for (int i = 0; i < gGfxFake.lastListsCount; i++) gGfxFake.lastLists[i] = lists[i];
+  if (gGfxFake.compiling || gGfxFake.listsCallCount >= kGfxFakeTextMax) return;
+  tGfxFakeListsCall& call = gGfxFake.listsCalls[gGfxFake.listsCallCount++];
+  call.base = base;
+  call.count = count < kGfxFakeTextLists ? count : kGfxFakeTextLists;
+  for (int i = 0; i < call.count; i++) call.lists[i] = lists[i];
+  call.x = gGfxFake.translate[0];
+  call.y = gGfxFake.translate[1];
+  call.alpha = gGfxFake.color[3];
 }

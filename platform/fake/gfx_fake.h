@@ -67,6 +67,18 @@ struct tGfxFakeTexture {
   uint64_t hash;  // GfxFakeHash of the uploaded bytes
 };
 
+// One GfxListsCall outside list compiling (a line of text, as a rule),
+// with the last translation and colour before it.
+constexpr int kGfxFakeTextMax = 1024;
+constexpr int kGfxFakeTextLists = 64;
+struct tGfxFakeListsCall {
+  uint32_t base;
+  int count;
+  uint16_t lists[kGfxFakeTextLists];
+  double x, y;  // the last GfxTranslate, drawing space (y upward)
+  float alpha;  // the current colour's alpha
+};
+
 struct tGfxFake {
   tGfxCall calls[kGfxFakeCallMax];
   int callCount;
@@ -85,6 +97,9 @@ struct tGfxFake {
   uint16_t lastLists[kGfxFakeListsCallMax];  // the last GfxListsCall
   int lastListsCount;
   uint32_t lastListsBase;
+  double translate[2];               // the last GfxTranslate
+  tGfxFakeListsCall listsCalls[kGfxFakeTextMax];
+  int listsCallCount;                // cleared by GfxFakeLogClear too
 };
 extern tGfxFake gGfxFake;
 

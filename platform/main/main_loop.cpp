@@ -19,6 +19,7 @@
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "resources/textures.h"
+#include "title/blocks.h"
 #include "title/title.h"
 
 int gState = kStateStartUp;

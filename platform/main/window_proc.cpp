@@ -1,19 +1,17 @@
 // The window procedure: the windowed position, redraws while the window is
 // dragged, the automatic pause on minimise or focus loss, full screen given
 // up while the program is left, and the accelerator commands.
+#include "game/game.h"
 #include "game/score.h"
 #include "platform/fatal.h"
 #include "platform/input.h"
 #include "platform/main/main_loop.h"
 #include "platform/os.h"
-#include "platform/timing.h"
 #include "platform/window.h"
 #include "render/scene.h"
 #include "resources/records.h"
 #include "resources/settings.h"
-#include "resources/sound.h"
 #include "resources/version.h"
-#include "sky/scatter.h"
 #include "sky/sky.h"
 #include "title/title.h"
 
@@ -27,27 +25,17 @@ constexpr int kMinimisedPosition = -32000;
 // deactivated program also leaves full screen until it comes back, as it
 // does for the browser.
 static void AutoPause(bool fromActivation) {
-  gScore.pauseAngle = 0;
-  gScore.pauseTimer = 0;
-  PausePatternGenerate(0);
-  gScore.paused = 1;
-  gScore.autoPause = 1;
-  gScore.pauseStartTime = TimeRead();
+  GamePauseBegin(true, gState == kStateGameFrame);
   if (fromActivation) WindowedForBrowser();
-  if (gSettings.pauseMusic) MusicPause();
-  if (gState == kStateGameFrame) SamplePlay(kSoundPause, 8, 0.8);
 }
 
 // Ends the automatic pause on reactivation, back to full screen if it was left.
 static void AutoPauseResume() {
-  gScore.paused = 0;
-  gScore.autoPause = 0;
   if (gAutoWindowed && !gFullScreen && gWindowInited) {
     gAutoWindowed = 0;
     ScreenModeToggle();
   }
-  gPausedTimeTotal += TimeRead() - gScore.pauseStartTime;
-  if (gSettings.pauseMusic) MusicContinue();
+  GamePauseEnd();
 }
 
 static bool GameRunning() { return gScore.paused == 0 && gScore.gameOver == 0; }
@@ -57,8 +45,7 @@ static void RedrawWhileMoved() {
   if (gState == kStateTitleFrame) {
     TitleScreenDraw();
   } else if (gState == kStateGameFrame) {
-    bool tesaEmpty = gSettings.gameType == kGameTypeTesa && SkyHasEmptyCell();
-    GameSceneDraw(tesaEmpty);
+    GameSceneDraw(TesaGapShown());
   }
 }
 

@@ -10,6 +10,7 @@
 static int gSdlButtons;           // kButton... held, from the button events seen
 static uint8_t gSdlAltKeyDown;    // the last key press had Alt: its text is no character
 static uint8_t gSdlQuitQueued;    // a quit message waits in the queue
+static uint8_t gSdlPointerOnBar;  // the pointer is on a bar beside the full-screen picture
 static int gSdlText[32];          // typed characters still to deliver
 static int gSdlTextCount;
 static int gSdlTextNext;
@@ -17,76 +18,9 @@ static int gSdlTextNext;
 void SdlTranslatorReset() {
   gSdlButtons = 0;
   gSdlAltKeyDown = 0;
+  gSdlPointerOnBar = 0;
   gSdlTextCount = 0;
   gSdlTextNext = 0;
-}
-
-int SdlVirtualKey(SDL_Scancode scancode, SDL_Keycode keycode, bool numLock) {
-  // The keypad: digits with Num Lock, the navigation keys without.
-  static const int kPadNumbers[10] = {kVkInsert, kVkEnd, kVkDown, kVkPageDown, kVkLeft,
-                                      kVkClear,  kVkRight, kVkHome, kVkUp, kVkPageUp};
-  if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_0) {
-    int digit = scancode == SDL_SCANCODE_KP_0 ? 0 : scancode - SDL_SCANCODE_KP_1 + 1;
-    return numLock ? kVkNumpad0 + digit : kPadNumbers[digit];
-  }
-  if (scancode == SDL_SCANCODE_KP_PERIOD) return numLock ? kVkDecimal : kVkDelete;
-  // The top row stays the digit keys whatever the layout.
-  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
-  if (scancode == SDL_SCANCODE_0) return '0';
-  if (keycode >= SDLK_a && keycode <= SDLK_z) return 'A' + (keycode - SDLK_a);
-  if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return kVkF1 + (keycode - SDLK_F1);
-  switch (keycode) {
-    case SDLK_BACKSPACE: return kVkBackspace;
-    case SDLK_TAB: return kVkTab;
-    case SDLK_CLEAR: return kVkClear;
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-    case SDLK_KP_ENTER: return kVkReturn;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return kVkShift;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return kVkControl;
-    case SDLK_LALT:
-    case SDLK_RALT: return kVkAlt;
-    case SDLK_PAUSE: return kVkPause;
-    case SDLK_CAPSLOCK: return kVkCapsLock;
-    case SDLK_ESCAPE: return kVkEscape;
-    case SDLK_SPACE: return kVkSpace;
-    case SDLK_PAGEUP: return kVkPageUp;
-    case SDLK_PAGEDOWN: return kVkPageDown;
-    case SDLK_END: return kVkEnd;
-    case SDLK_HOME: return kVkHome;
-    case SDLK_LEFT: return kVkLeft;
-    case SDLK_UP: return kVkUp;
-    case SDLK_RIGHT: return kVkRight;
-    case SDLK_DOWN: return kVkDown;
-    case SDLK_PRINTSCREEN: return kVkPrintScreen;
-    case SDLK_INSERT: return kVkInsert;
-    case SDLK_DELETE: return kVkDelete;
-    case SDLK_LGUI: return kVkLeftWin;
-    case SDLK_RGUI: return kVkRightWin;
-    case SDLK_APPLICATION: return kVkApps;
-    case SDLK_KP_MULTIPLY: return kVkMultiply;
-    case SDLK_KP_PLUS: return kVkAdd;
-    case SDLK_KP_MINUS: return kVkSubtract;
-    case SDLK_KP_DIVIDE: return kVkDivide;
-    case SDLK_NUMLOCKCLEAR: return kVkNumLock;
-    case SDLK_SCROLLLOCK: return kVkScrollLock;
-    case SDLK_SEMICOLON: return kVkOemSemicolon;
-    case SDLK_EQUALS:
-    case SDLK_PLUS: return kVkOemPlus;
-    case SDLK_COMMA: return kVkOemComma;
-    case SDLK_MINUS: return kVkOemMinus;
-    case SDLK_PERIOD: return kVkOemPeriod;
-    case SDLK_SLASH: return kVkOemSlash;
-    case SDLK_BACKQUOTE: return kVkOemBacktick;
-    case SDLK_LEFTBRACKET: return kVkOemLeftBracket;
-    case SDLK_BACKSLASH: return kVkOemBackslash;
-    case SDLK_RIGHTBRACKET: return kVkOemRightBracket;
-    case SDLK_QUOTE: return kVkOemQuote;
-    case SDLK_LESS: return kVkOem102;
-    default: return 0;
-  }
 }
 
 static int ButtonFlag(uint8_t button) {
@@ -169,6 +103,9 @@ static uint8_t WindowEventToMessage(const SDL_WindowEvent* e, tOsMessage* msg) {
       msg->minimised = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) ? 1 : 0;
       return 1;
     }
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      SdlScaleUpdate();  // the desktop full screen has its size now
+      return 0;
     case SDL_WINDOWEVENT_EXPOSED:
       msg->kind = kMsgPaint;
       return 1;
@@ -194,13 +131,16 @@ uint8_t SdlEventToMessage(const SDL_Event* event, tOsMessage* msg) {
     case SDL_QUIT:
       msg->kind = kMsgQuit;
       return 1;
+    case SDL_KEYMAPCHANGED:
+      SdlKeyTableBuild();
+      return 0;
     case SDL_WINDOWEVENT:
       if (event->window.windowID != SdlWindowIdGet()) return 0;
       return WindowEventToMessage(&event->window, msg);
     case SDL_KEYDOWN: {
       if (ForeignWindow(event->key.windowID)) return 0;
       const SDL_Keysym& k = event->key.keysym;
-      msg->vk = SdlVirtualKey(k.scancode, k.sym, (k.mod & KMOD_NUM) != 0);
+      msg->vk = SdlVirtualKey(k.scancode);
       bool alt = (k.mod & KMOD_ALT) != 0;
       gSdlAltKeyDown = alt ? 1 : 0;
       msg->kind = (alt || msg->vk == kVkF10) ? kMsgSysKeyDown : kMsgKeyDown;
@@ -210,7 +150,7 @@ uint8_t SdlEventToMessage(const SDL_Event* event, tOsMessage* msg) {
       if (ForeignWindow(event->key.windowID)) return 0;
       const SDL_Keysym& k = event->key.keysym;
       msg->kind = kMsgKeyUp;
-      msg->vk = SdlVirtualKey(k.scancode, k.sym, (k.mod & KMOD_NUM) != 0);
+      msg->vk = SdlVirtualKey(k.scancode);
       return 1;
     }
     case SDL_TEXTINPUT:
@@ -218,14 +158,25 @@ uint8_t SdlEventToMessage(const SDL_Event* event, tOsMessage* msg) {
       if (gSdlAltKeyDown) return 0;  // Alt combinations are key events, not characters
       TextQueue(event->text.text);
       return SdlTextPendingTake(msg);
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
       if (ForeignWindow(event->motion.windowID)) return 0;
-      msg->kind = kMsgMouseMove;
       msg->x = event->motion.x;
       msg->y = event->motion.y;
-      msg->buttons = ButtonsFromState(event->motion.state);
-      gSdlButtons = msg->buttons;
+      bool inside = SdlPointToGame(&msg->x, &msg->y);
+      gSdlButtons = ButtonsFromState(event->motion.state);
+      msg->buttons = gSdlButtons;
+      if (!inside) {
+        // On a bar beside the scaled picture: the pointer has left the
+        // client area, as it would leave a window; said once.
+        if (gSdlPointerOnBar) return 0;
+        gSdlPointerOnBar = 1;
+        msg->kind = kMsgNcMouseMove;
+        return 1;
+      }
+      gSdlPointerOnBar = 0;
+      msg->kind = kMsgMouseMove;
       return 1;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (ForeignWindow(event->button.windowID)) return 0;
@@ -243,6 +194,7 @@ uint8_t SdlEventToMessage(const SDL_Event* event, tOsMessage* msg) {
       msg->kind = down ? kDownKinds[which] : kUpKinds[which];
       msg->x = event->button.x;
       msg->y = event->button.y;
+      SdlPointToGame(&msg->x, &msg->y);  // a click on a bar lands on the picture's edge
       msg->buttons = gSdlButtons;
       // Every second click of a quick run is the double click.
       msg->doubleClick = down && event->button.clicks >= 2 && event->button.clicks % 2 == 0;
@@ -298,18 +250,6 @@ static char ShiftedBase(int c) {
   static const char kShifted[] = "!1@2#3$4%5^6&7*8(9)0_-+=:;\"'<,>.?/~`|\\{[}]";
   for (int i = 0; kShifted[i] && kShifted[i + 1]; i += 2)
     if (kShifted[i] == c) return kShifted[i + 1];
-  return 0;
-}
-
-uint8_t OsKeyDown(int virtualKey) {
-  int count = 0;
-  const Uint8* state = SDL_GetKeyboardState(&count);
-  bool numLock = (SDL_GetModState() & KMOD_NUM) != 0;
-  for (int sc = 0; sc < count; sc++) {
-    if (!state[sc]) continue;
-    SDL_Scancode scancode = (SDL_Scancode)sc;
-    if (SdlVirtualKey(scancode, SDL_GetKeyFromScancode(scancode), numLock) == virtualKey) return 1;
-  }
   return 0;
 }
 

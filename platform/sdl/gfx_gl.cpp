@@ -3,6 +3,9 @@
 
 #include <GL/gl.h>
 
+#include "platform/sdl/sdl_internal.h"
+#include "platform/window.h"
+
 #ifndef GL_CLAMP
 #define GL_CLAMP 0x2900
 #endif
@@ -47,8 +50,66 @@ void GfxEnable(tGfxCap cap) { glEnable(GfxCapToGl(cap)); }
 void GfxDisable(tGfxCap cap) { glDisable(GfxCapToGl(cap)); }
 void GfxBlendAlpha() { glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); }
 void GfxAlphaTestGreater(float ref) { glAlphaFunc(GL_GREATER, ref); }
-void GfxScissor(int x, int y, int width, int height) { glScissor(x, y, width, height); }
-void GfxViewport(int x, int y, int width, int height) { glViewport(x, y, width, height); }
+// ---- game coordinates to the picture's pixels --------------------------------------
+// The game speaks of 800 x 600 with OpenGL's origin at the bottom left; the
+// picture may be scaled and framed by bars (picture_sdl.cpp).
+
+struct tGlRect {
+  int x, y, width, height;
+};
+
+static tGlRect PictureRect(int x, int y, int width, int height) {
+  const tSdlPicture& p = gSdlScale.pixels;
+  int bottom = gSdlScale.drawableHeight - p.y - p.height;  // the bar below the picture
+  int x0 = p.x + (int)((int64_t)x * p.width / kScreenWidth);
+  int x1 = p.x + (int)((int64_t)(x + width) * p.width / kScreenWidth);
+  int y0 = bottom + (int)((int64_t)y * p.height / kScreenHeight);
+  int y1 = bottom + (int)((int64_t)(y + height) * p.height / kScreenHeight);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Lifetime: the whole run; the game's last viewport, in game coordinates.
+static int gGameViewport[4] = {0, 0, kScreenWidth, kScreenHeight};
+
+void SdlViewportApply() {
+  tGlRect r = PictureRect(gGameViewport[0], gGameViewport[1], gGameViewport[2], gGameViewport[3]);
+  glViewport(r.x, r.y, r.width, r.height);
+}
+
+void SdlBarsClear() {
+  const tSdlPicture& p = gSdlScale.pixels;
+  int w = gSdlScale.drawableWidth;
+  int h = gSdlScale.drawableHeight;
+  if (p.x <= 0 && p.y <= 0 && p.width >= w && p.height >= h) return;  // no bars
+  const tGlRect bars[4] = {
+      {0, 0, p.x, h},                                   // left
+      {p.x + p.width, 0, w - p.x - p.width, h},         // right
+      {0, h - p.y, w, p.y},                             // top
+      {0, 0, w, h - p.y - p.height},                    // bottom
+  };
+  glPushAttrib(GL_SCISSOR_BIT | GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  for (const tGlRect& bar : bars) {
+    if (bar.width <= 0 || bar.height <= 0) continue;
+    glScissor(bar.x, bar.y, bar.width, bar.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glPopAttrib();
+}
+
+void GfxScissor(int x, int y, int width, int height) {
+  tGlRect r = PictureRect(x, y, width, height);
+  glScissor(r.x, r.y, r.width, r.height);
+}
+
+void GfxViewport(int x, int y, int width, int height) {
+  gGameViewport[0] = x;
+  gGameViewport[1] = y;
+  gGameViewport[2] = width;
+  gGameViewport[3] = height;
+  SdlViewportApply();
+}
 
 void GfxProjectionOrtho(double left, double right, double bottom, double top,
                         double zNear, double zFar) {

@@ -10,10 +10,39 @@ SDL_Window* SdlWindowGet();    // null while no window exists
 uint32_t SdlWindowIdGet();     // 0 while no window exists
 void SdlVideoEnsure();         // SDL's video, events and timer subsystems are up
 
-// The Windows virtual-key number of a key; 0 for keys the game has no number for.
-int SdlVirtualKey(SDL_Scancode scancode, SDL_Keycode keycode, bool numLock);
+// The key-translation table (keys_sdl.cpp), built from the keyboard layout;
+// SdlVideoEnsure and a layout change build it again.
+void SdlKeyTableBuild();
+// The Windows virtual-key number of a physical key; 0 for keys the game has
+// no number for. Keypad keys give their digit whatever the Num Lock state.
+int SdlVirtualKey(SDL_Scancode scancode);
+// The physical keys of a virtual key: their count, and the scancodes.
+int SdlScancodesOfKey(int virtualKey, const uint16_t** scancodes);
 // Turns one SDL event into a message; 0 when it gives none (dropped). A
 // typed text of several characters leaves the rest for SdlTextPendingTake.
 uint8_t SdlEventToMessage(const SDL_Event* event, tOsMessage* msg);
 uint8_t SdlTextPendingTake(tOsMessage* msg);
 void SdlTranslatorReset();     // forgets button state, Alt state and pending text
+
+// ---- the picture in the window (picture_sdl.cpp) -----------------------------------
+struct tSdlPicture {
+  int x, y;  // top-left corner, from the window's top-left
+  int width, height;
+};
+struct tSdlScale {
+  tSdlPicture pixels;  // in the drawable's pixels, for OpenGL
+  tSdlPicture points;  // in window coordinates, for the pointer
+  int drawableWidth, drawableHeight;
+};
+// Lifetime: set when a window's context becomes current and when its size changes.
+extern tSdlScale gSdlScale;
+// The 800 x 600 picture scaled into outer with its aspect kept, centred.
+tSdlPicture SdlPictureFit(int outerWidth, int outerHeight);
+void SdlScaleUpdate();  // from the window's sizes; applies the game's viewport again
+// Turns a window point into game coordinates, clamped into the picture;
+// false when the point lay outside the picture (on a bar).
+bool SdlPointToGame(int* x, int* y);
+// gfx_gl.cpp: the game's last viewport through gSdlScale, and black bars
+// around the picture in the back buffer.
+void SdlViewportApply();
+void SdlBarsClear();

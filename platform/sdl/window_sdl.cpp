@@ -12,7 +12,7 @@
 static SDL_Window* gSdlWindow;
 static SDL_GLContext gSdlContext;
 static uint32_t gSdlWindowId;
-// The full-screen mode chosen for the next window.
+// The desktop mode of the display of the next full-screen window.
 static SDL_DisplayMode gSdlFullScreenMode;
 static uint8_t gSdlGLLoaded;
 
@@ -41,6 +41,18 @@ void OsWindowIconSet(const uint8_t* rgba, int width, int height) {
 SDL_Window* SdlWindowGet() { return gSdlWindow; }
 uint32_t SdlWindowIdGet() { return gSdlWindowId; }
 
+// SDL's stand-in drivers that show nothing. With no display SDL falls back
+// on them, and the game would run where no one sees it; they are taken only
+// when SDL_VIDEODRIVER names one (the tests do).
+static bool InvisibleVideoDriver(const char* name) {
+  return name && (strcmp(name, "offscreen") == 0 || strcmp(name, "dummy") == 0);
+}
+
+static bool VideoDriverAsked(const char* name) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && strstr(asked, name) != nullptr;
+}
+
 void SdlVideoEnsure() {
   const uint32_t wanted = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
   if (SDL_WasInit(wanted) == wanted) return;
@@ -50,6 +62,9 @@ void SdlVideoEnsure() {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_InitSubSystem(wanted);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (InvisibleVideoDriver(driver) && !VideoDriverAsked(driver)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SdlKeyTableBuild();  // the layout is known now
 }
 
 uint8_t OsVideoInit() {
@@ -77,23 +92,19 @@ uint8_t OsDisplayPosition(int display, int* x, int* y) {
   return 1;
 }
 
+// Full screen is a borderless window of the desktop's own size on the
+// display (SDL's desktop full screen) with the picture scaled into it: no
+// video mode is switched, so it works on displays that offer no 800 x 600
+// mode, as most flat panels do. Only a display whose size cannot be read
+// fails here.
 uint8_t OsFullScreenModeChoose(int display, int width, int height, int bits) {
-  int count = SDL_GetNumDisplayModes(display);
-  int best = -1;
-  int bestDistance = 0;
-  for (int i = 0; i < count; i++) {
-    SDL_DisplayMode mode;
-    if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
-    if (mode.w != width || mode.h != height) continue;
-    int distance = (int)SDL_BITSPERPIXEL(mode.format) - bits;
-    if (distance < 0) distance = -distance;
-    if (best < 0 || distance < bestDistance) {
-      best = i;
-      bestDistance = distance;
-      gSdlFullScreenMode = mode;
-    }
-  }
-  return best >= 0 ? 1 : 0;
+  (void)width;
+  (void)height;
+  (void)bits;
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(display, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) return 0;
+  gSdlFullScreenMode = desktop;
+  return 1;
 }
 
 uint8_t OsGLAttributesRequest(int colourBits, int depthBits) {
@@ -114,13 +125,14 @@ uint8_t OsWindowCreate(const char* title, int display, int x, int y, int width, 
                        uint8_t fullScreen) {
   uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   if (fullScreen) {
-    flags |= SDL_WINDOW_FULLSCREEN;
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     x = SDL_WINDOWPOS_UNDEFINED_DISPLAY(display);
     y = SDL_WINDOWPOS_UNDEFINED_DISPLAY(display);
+    width = gSdlFullScreenMode.w;
+    height = gSdlFullScreenMode.h;
   }
   gSdlWindow = SDL_CreateWindow(title, x, y, width, height, flags);
   if (gSdlWindow == nullptr) return 0;
-  if (fullScreen) SDL_SetWindowDisplayMode(gSdlWindow, &gSdlFullScreenMode);
   gSdlWindowId = SDL_GetWindowID(gSdlWindow);
   SdlWindowIconApply();
   return 1;
@@ -137,7 +149,11 @@ uint8_t OsGLContextCreate() {
   return gSdlContext != nullptr ? 1 : 0;
 }
 
-uint8_t OsGLMakeCurrent() { return SDL_GL_MakeCurrent(gSdlWindow, gSdlContext) == 0 ? 1 : 0; }
+uint8_t OsGLMakeCurrent() {
+  if (SDL_GL_MakeCurrent(gSdlWindow, gSdlContext) != 0) return 0;
+  SdlScaleUpdate();
+  return 1;
+}
 
 uint8_t OsPixelFormatRead(tPixelFormat* format) {
   int failures = 0;
@@ -182,7 +198,9 @@ void OsDesktopModeRestore() {
 }
 
 void OsSwap() {
-  if (gSdlWindow) SDL_GL_SwapWindow(gSdlWindow);
+  if (!gSdlWindow) return;
+  SdlBarsClear();
+  SDL_GL_SwapWindow(gSdlWindow);
 }
 
 uint8_t OsSwapVsyncEnable() { return SDL_GL_SetSwapInterval(1) == 0 ? 1 : 0; }

@@ -19,32 +19,12 @@
 #include "sky/bonus.h"
 #include "sky/segment.h"
 #include "sky/sky.h"
+#include "support/sound_listen.h"
 #include "title/title.h"
 
 // Every texture slot s is named 1000 + s, so a recorded quad tells its slot.
 constexpr uint32_t kAnimSlotName0 = 1000;
 inline int AnimSlotOf(uint32_t name) { return (int)name - (int)kAnimSlotName0; }
-
-// Sound number n is played through sample handle kSoundHandle0 + n.
-constexpr uint32_t kSoundHandle0 = 0x7000;
-
-inline void SoundListen() {
-  AudioFakeReset();
-  gSoundDisabled = 0;
-  SoundLibraryLoad();
-  SoundInit();
-  for (int n = 0; n < kSampleSlots; n++) gSamples[n] = kSoundHandle0 + n;
-}
-
-inline int SoundPlays(int n) {
-  const int kept = gAudioFake.callCount < kAudioFakeCalls ? gAudioFake.callCount : kAudioFakeCalls;
-  int plays = 0;
-  for (int i = 0; i < kept; i++) {
-    const tAudioFakeCall& call = gAudioFake.calls[i];
-    if (call.op == kFakeAudioSampleGetChannel && call.handle == kSoundHandle0 + (uint32_t)n) plays++;
-  }
-  return plays;
-}
 
 // Sets the generator so that its next RandMod(mod) answers want (the draw
 // itself is not taken).

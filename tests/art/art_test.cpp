@@ -113,6 +113,7 @@ TEST(ArtMargins, FramesAndSinglePicturesKeepATransparentBorder) {
   for (int i = 0; i < kTextureFileCount; i++) {
     const tTextureFile& f = kTextureFiles[i];
     if (strcmp(f.name, "alfabet.tga") == 0 || strcmp(f.name, "xalfabet.tga") == 0) continue;  // glyph atlases
+    if (strcmp(f.name, "ram_opakare.tga") == 0) continue;  // frame tiles laid edge to edge: see ArtDialogs
     SCOPED_TRACE(f.name);
     LOAD(p, f.name);
     int size = f.frames ? f.frameSize : p.width, frames = f.frames ? f.frames : 1;
@@ -292,6 +293,237 @@ TEST(ArtShapes, HandEyeBalloonAndDigitsSitWhereTheGameDrawsThem) {
       EXPECT_NEAR((y0 + y1) / 2.0, 31.5, 3);
       EXPECT_LE(x1 - x0 + 1, big ? 28 : 23) << "fits its pitch";
     }
+  }
+}
+
+// The about box: every cell of the falling blocks sits in a dark ring (the
+// image's own clear border aside), and every slice the box stretches is the
+// same along its stretch, so stretching shows no streaks.
+TEST(ArtAbout, BlockCellsHaveDarkRingsAndStretchedSlicesAreUniform) {
+  LOAD(blocks, "blokka.tga");
+  for (int k = 1; k <= 7; k++) {
+    const int x0 = (k - 1) % 3 * 20, y0 = (k - 1) / 3 * 20;
+    for (int i = 0; i < 20; i++) {
+      const int ring[4][2] = {{x0 + i, y0}, {x0 + i, y0 + 19}, {x0, y0 + i}, {x0 + 19, y0 + i}};
+      for (const auto& p : ring) {
+        if (p[0] == 0 || p[1] == 0) continue;  // the clear border
+        SCOPED_TRACE("colour " + std::to_string(k) + " at " + std::to_string(p[0]) + "," + std::to_string(p[1]));
+        EXPECT_EQ(blocks.Alpha(p[0], p[1]), 255);
+        for (int c = 0; c < 3; c++) EXPECT_LE(blocks.Channel(p[0], p[1], c), 100);
+      }
+    }
+  }
+  LOAD(frame, "aboutram.tga");
+  struct tSlice {
+    int x0, y0, x1, y1;
+    bool alongX;  // stretched sideways: every row the same across
+  };
+  const tSlice slices[] = {
+      {17, 0, 20, 15, true},    {0, 15, 17, 20, false},  {47, 15, 72, 20, false},
+      {20, 20, 22, 79, true},   {42, 20, 47, 79, true},  {108, 1, 116, 15, true},
+      {108, 20, 116, 35, true}, {93, 15, 108, 20, false}, {116, 15, 127, 20, false},
+      {108, 15, 116, 20, true}, {108, 15, 116, 20, false},  // the centre is flat
+  };
+  for (const tSlice& sl : slices) {
+    SCOPED_TRACE("slice at " + std::to_string(sl.x0) + "," + std::to_string(sl.y0));
+    for (int y = sl.y0; y < sl.y1; y++) {
+      for (int x = sl.x0; x < sl.x1; x++) {
+        const int rx = sl.alongX ? sl.x0 : x, ry = sl.alongX ? y : sl.y0;
+        for (int c = 0; c < 4; c++) EXPECT_EQ(frame.Channel(x, y, c), frame.Channel(rx, ry, c)) << x << "," << y;
+      }
+    }
+  }
+}
+
+// --- the dialogs' pictures -------------------------------------------------------
+
+// Largest difference of any channel between two pixels.
+int PixelDifference(const tPicture& p, int xa, int ya, int xb, int yb) {
+  int d = 0;
+  for (int c = 0; c < 4; c++) d = std::max(d, std::abs(p.Channel(xa, ya, c) - p.Channel(xb, yb, c)));
+  return d;
+}
+
+constexpr int kSameColour = 3;  // what rounding leaves between equal pixels
+
+// Slices the dialogs stretch: every column (or row) of the slice is the
+// same, and slices drawn side by side join without a seam.
+TEST(ArtDialogs, StretchedSlicesAreUniformAlongTheirStretchAndJoinTheirNeighbours) {
+  struct tSlice {
+    const char* image;
+    int x0, y0, x1, y1;
+    bool alongX, alongY;
+  };
+  const tSlice slices[] = {
+      {"checkbox_mm.tga", 17, 0, 27, 23, true, false},        {"checkbox_mm.tga", 17, 23, 27, 46, true, false},
+      {"dropdown.tga", 17, 0, 27, 32, true, false},           {"dropdown.tga", 17, 32, 27, 64, true, false},
+      {"dropdown.tga", 0, 17, 64, 18, false, true},           {"dropdown.tga", 0, 49, 64, 50, false, true},
+      {"dropdown_highlight.tga", 16, 2, 32, 37, true, false}, {"dropdown_highlight.tga", 0, 13, 64, 30, false, true},
+      {"textrutor_markor.tga", 10, 0, 32, 22, true, false},   {"textrutor_markor.tga", 10, 21, 32, 43, true, false},
+      {"greatscore_bg.tga", 19, 0, 43, 20, true, false},      {"greatscore_bg.tga", 19, 44, 43, 64, true, false},
+      {"greatscore_bg.tga", 0, 20, 19, 44, false, true},      {"greatscore_bg.tga", 43, 20, 64, 44, false, true},
+      {"greatscore_bg.tga", 19, 20, 43, 44, true, true},      {"ram_opakare.tga", 64, 0, 128, 64, true, false},
+      {"ram_opakare.tga", 192, 0, 256, 64, true, false},      {"ram_opakare.tga", 320, 0, 384, 64, false, true},
+      {"ram_opakare.tga", 384, 0, 448, 64, false, true},      {"ram_opakare.tga", 576, 0, 640, 64, true, false},
+      {"ram_opakare.tga", 704, 0, 768, 64, true, true},
+  };
+  for (const tSlice& c : slices) {
+    SCOPED_TRACE(std::string(c.image) + " " + std::to_string(c.x0) + "," + std::to_string(c.y0));
+    LOAD(p, c.image);
+    int worst = 0;
+    for (int y = c.y0; y < c.y1; y++)
+      for (int x = c.x0; x < c.x1; x++) {
+        if (c.alongX) worst = std::max(worst, PixelDifference(p, x, y, c.x0, y));
+        if (c.alongY) worst = std::max(worst, PixelDifference(p, x, y, x, c.y0));
+      }
+    EXPECT_LE(worst, kSameColour);
+    EXPECT_GT(MaxAlpha(p, c.x0, c.y0, c.x1, c.y1), kAlphaShown);
+  }
+  // Columns (or rows) that the drawing puts next to each other: a over b.
+  struct tJoin {
+    const char* image;
+    int a, b;       // the two columns (or rows)
+    int from, to;   // the rows (or columns) they run over
+    bool columns;
+  };
+  const tJoin joins[] = {
+      {"checkbox_mm.tga", 16, 17, 0, 46, true},   {"checkbox_mm.tga", 26, 46, 0, 46, true},
+      {"dropdown.tga", 16, 17, 0, 64, true},      {"dropdown.tga", 26, 46, 0, 64, true},
+      {"dropdown.tga", 15, 17, 0, 64, false},     {"dropdown.tga", 18, 20, 0, 64, false},
+      {"dropdown.tga", 47, 49, 0, 64, false},     {"dropdown.tga", 50, 52, 0, 64, false},
+      {"dropdown_highlight.tga", 31, 48, 2, 37, true}, {"textrutor_markor.tga", 31, 54, 0, 43, true},
+      {"textrutor_markor.tga", 9, 10, 0, 43, true}, {"greatscore_bg.tga", 18, 19, 0, 64, true},
+      {"greatscore_bg.tga", 42, 43, 0, 64, true}, {"greatscore_bg.tga", 19, 20, 0, 64, false},
+      {"greatscore_bg.tga", 43, 44, 0, 64, false},
+  };
+  for (const tJoin& j : joins) {
+    SCOPED_TRACE(std::string(j.image) + (j.columns ? " columns " : " rows ") + std::to_string(j.a) + "/" +
+                 std::to_string(j.b));
+    LOAD(p, j.image);
+    int worst = 0;
+    for (int i = j.from; i < j.to; i++)
+      worst = std::max(worst, j.columns ? PixelDifference(p, j.a, i, j.b, i) : PixelDifference(p, i, j.a, i, j.b));
+    EXPECT_LE(worst, kSameColour);
+  }
+}
+
+// The frame's tiles are laid edge to edge: along every edge two tiles share
+// they are opaque and carry on each other's picture.
+TEST(ArtDialogs, FrameTilesAreOpaqueAtTheirSharedEdgesAndMatchTheirNeighbours) {
+  LOAD(p, "ram_opakare.tga");
+  struct tPair {
+    int a, b;  // tile a left of (or above) tile b
+    bool beside;
+  };
+  const tPair pairs[] = {
+      {0, 1, true},   {1, 1, true},  {1, 2, true},  {0, 2, true},  {2, 3, true},   {3, 3, true},  {3, 4, true},
+      {5, 11, true},  {11, 11, true}, {11, 6, true}, {7, 8, true},  {8, 9, true},   {9, 9, true},  {9, 10, true},
+      {0, 5, false},  {5, 5, false}, {5, 7, false}, {1, 11, false}, {2, 11, false}, {3, 11, false}, {11, 11, false},
+      {11, 9, false}, {11, 8, false}, {4, 6, false}, {6, 6, false}, {6, 10, false},
+  };
+  constexpr int kTile = 64;
+  constexpr int kNeighbourColour = 24;  // next pixels of one smooth picture
+  for (const tPair& pair : pairs) {
+    SCOPED_TRACE("tiles " + std::to_string(pair.a) + (pair.beside ? " beside " : " above ") + std::to_string(pair.b));
+    int worst = 0, seeThrough = 0;
+    for (int i = 0; i < kTile; i++) {
+      int xa = pair.beside ? pair.a * kTile + kTile - 1 : pair.a * kTile + i, ya = pair.beside ? i : kTile - 1;
+      int xb = pair.beside ? pair.b * kTile : pair.b * kTile + i, yb = pair.beside ? i : 0;
+      seeThrough += (p.Alpha(xa, ya) != 255) + (p.Alpha(xb, yb) != 255);
+      worst = std::max(worst, PixelDifference(p, xa, ya, xb, yb));
+    }
+    EXPECT_EQ(seeThrough, 0);
+    EXPECT_LE(worst, kNeighbourColour);
+  }
+}
+
+// Centre of the shown pixels of a rectangle, relative to its middle.
+void Centroid(const tPicture& p, int x0, int y0, int x1, int y1, double* dx, double* dy) {
+  double n = 0, sx = 0, sy = 0;
+  for (int y = y0; y < y1; y++)
+    for (int x = x0; x < x1; x++)
+      if (p.Alpha(x, y) > kAlphaShown) {
+        n += 1;
+        sx += x + 0.5;
+        sy += y + 0.5;
+      }
+  *dx = n > 0 ? sx / n - (x0 + x1) / 2.0 : 0;
+  *dy = n > 0 ? sy / n - (y0 + y1) / 2.0 : 0;
+}
+
+// How much wider an arrow is toward (wayX, wayY) than away from it, over
+// the pixels of the rectangle that `part` picks (a picture's pixels): an arrow's head is its
+// widest part, so a positive answer means it points that way.
+template <typename tPart>
+double HeadWidening(int x0, int y0, int x1, int y1, double wayX, double wayY, tPart part) {
+  double length = std::sqrt(wayX * wayX + wayY * wayY);
+  wayX /= length, wayY /= length;
+  double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0, front = 0, back = 0;
+  for (int y = y0; y < y1; y++)
+    for (int x = x0; x < x1; x++) {
+      if (!part(x, y)) continue;
+      double along = (x + 0.5 - cx) * wayX + (y + 0.5 - cy) * wayY;
+      double across = std::fabs((x + 0.5 - cx) * -wayY + (y + 0.5 - cy) * wayX);
+      if (along > 0.5) front = std::max(front, across);
+      if (along < -0.5) back = std::max(back, across);
+    }
+  return front - back;
+}
+
+// Arrows point the way the drawing uses them: a direction arrow's head
+// lies toward its point; the counter-clockwise turn has its head on the
+// left and the clockwise turn is its mirror; Next and Back are stored
+// pointing the other way, as the button drawing flips them.
+TEST(ArtDialogs, ArrowsPointTheWayTheDrawingNeeds) {
+  LOAD(arrows, "massapilar.tga");
+  struct tArrow {
+    int col, row;
+    int wayX, wayY;  // -1, 0, 1
+  };
+  const tArrow cells[] = {{0, 0, -1, -1}, {1, 0, 0, -1}, {2, 0, 1, -1}, {1, 1, -1, 0},
+                          {2, 1, 1, 0},   {0, 2, -1, 1},  {1, 2, 0, 1},  {2, 2, 1, 1}};
+  auto shown = [](const tPicture& p) { return [&p](int x, int y) { return p.Alpha(x, y) > kAlphaShown; }; };
+  for (const tArrow& a : cells) {
+    int x0 = a.col * 16, y0 = a.row * 16;
+    EXPECT_GT(HeadWidening(x0, y0, x0 + 16, y0 + 16, a.wayX, a.wayY, shown(arrows)), 0.5)
+        << "cell " << a.col << "," << a.row;
+  }
+  EXPECT_GT(HeadWidening(48, 32, 64, 44, 0, 1, shown(arrows)), 0.5) << "the drop points down onto its bar";
+  double dx, dy;
+  Centroid(arrows, 0, 16, 16, 32, &dx, &dy);
+  EXPECT_LT(dx, -0.4) << "the counter-clockwise turn's head is on the left";
+  int differing = 0;
+  for (int y = 16; y < 32; y++)
+    for (int x = 0; x < 16; x++)
+      for (int c = 0; c < 4; c++) differing += arrows.Channel(x, y, c) != arrows.Channel(48 + 15 - x, y, c);
+  EXPECT_EQ(differing, 0) << "the clockwise turn is the mirror of the counter-clockwise one";
+
+  LOAD(keys, "regbitar.tga");
+  constexpr int kFrame1 = 256;
+  Centroid(keys, kFrame1 + 22, 234, kFrame1 + 36, 246, &dx, &dy);
+  EXPECT_LT(dx, -0.4) << "the turn key's arrow turns counter-clockwise";
+  struct tKeyArrow {
+    const char* what;
+    int x0, y0, x1, y1;
+    int wayX, wayY;
+  };
+  const tKeyArrow keyArrows[] = {{"up", 25, 178, 45, 198, 0, -1},  {"down", 29, 199, 39, 218, 0, 1},
+                                 {"left", 9, 208, 23, 216, -1, 0}, {"right", 51, 208, 65, 216, 1, 0}};
+  for (const tKeyArrow& a : keyArrows) {
+    EXPECT_GT(HeadWidening(kFrame1 + a.x0, a.y0, kFrame1 + a.x1, a.y1, a.wayX, a.wayY, shown(keys)), 0.5)
+        << a.what;
+  }
+  // Next and Back: the arrow's blue inside the green button.
+  struct tPageButton {
+    const char* what;
+    int x0;
+    int storedWay;  // where the stored arrow points
+  };
+  const tPageButton buttons[] = {{"next", 67, -1}, {"next hovered", 111, -1}, {"back", 89, 1}, {"back hovered", 133, 1}};
+  auto blue = [&keys](int x, int y) { return keys.Alpha(x, y) == 255 && keys.Channel(x, y, 2) > keys.Channel(x, y, 1) + 60; };
+  for (const tPageButton& b : buttons) {
+    int x0 = kFrame1 + b.x0;
+    EXPECT_GT(HeadWidening(x0, 236, x0 + 20, 256, b.storedWay, 0, blue), 0.5) << b.what;
   }
 }
 

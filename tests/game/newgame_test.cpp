@@ -4,7 +4,10 @@
 #include "online/online.h"
 #include "placement/placement.h"
 #include "render/effect_pools.h"
+#include "sky/bonus.h"
+#include "sky/drop.h"
 #include "sky/specials.h"
+#include "sky/steer.h"
 
 namespace {
 
@@ -225,6 +228,11 @@ TEST_F(NewGameSetUp, EveryRecordStartsFresh) {
   gScorePopups[3].active = 1;
   gSky[4][4].kind = 3;
   gScrambleBonus = 1;
+  gLevelUps = 4;
+  gPlacedClosedLoop = 1;
+  gExpanderGrew = 1;
+  gComboMultiplier = 3;
+  gTurnedShape[1][1] = kKindCrossing;
   ClockSet(2500);
   NewGame();
   EXPECT_EQ(gScore.score, 0);
@@ -243,6 +251,11 @@ TEST_F(NewGameSetUp, EveryRecordStartsFresh) {
   EXPECT_EQ(gScorePopups[3].active, 0);
   EXPECT_EQ(gSky[4][4].kind, 0);
   EXPECT_EQ(gScrambleBonus, 0);
+  EXPECT_EQ(gLevelUps, 0);  // else the persistence bonus comes early
+  EXPECT_EQ(gPlacedClosedLoop, 0);  // else the first loop pays the speed bonus
+  EXPECT_EQ(gExpanderGrew, 0);
+  EXPECT_EQ(gComboMultiplier, 0);
+  EXPECT_EQ(gTurnedShape[1][1], 0);
   EXPECT_EQ(gPauseLatch, 1);  // keys held from the title must be released first
   EXPECT_EQ(gEnterLatch, 1);
   EXPECT_EQ(gEscapeLatch, 1);

@@ -5,6 +5,7 @@
 
 #include "game_fixture.h"
 #include "online/online.h"
+#include "placement/placement.h"
 #include "render/effect_pools.h"
 
 namespace {
@@ -505,6 +506,41 @@ TEST_F(Update, TheIntroPanelHoldsPlayUntilItsCountdownEnds) {
   EXPECT_EQ(gRoundIntro, 0);
   Steps(1);
   EXPECT_EQ(gSegment.phase, kPhaseAbandoned);
+}
+
+}  // namespace
+
+namespace {
+
+// F1 under mouse control takes the segment to the suggestion, but only while
+// it is still in the suggested turn: turned away, the suggested box could
+// put its pieces on the border.
+TEST_F(Update, AutomaticPlayGoesToTheSuggestionOnlyInItsTurn) {
+  gSettings.gameModes[kModeHelpful] = 1;
+  gSettings.mouseControl = 1;
+  gWindowDeactivated = 1;  // only the input steps act: no motion, no spawn
+  for (bool turned : {false, true}) {
+    SCOPED_TRACE(turned);
+    GamePlaying(kSegStraight, 6, 3);
+    gSegment.phase = kPhaseAppearing;  // not ready to drop yet
+    gAutoPlay = 0;
+    gAutoPlayGuard = 0;
+    OverrideCopy = tOverride{};
+    OverrideCopy.found = 1;
+    OverrideCopy.type = kSegStraight;
+    OverrideCopy.x = 4;
+    OverrideCopy.y = 0;
+    memcpy(OverrideCopy.piece, gSegmentShapes[kSegStraight], sizeof OverrideCopy.piece);
+    if (turned) SegmentTemplateRotate(kSegStraight);
+    KeyHold(kVkF1);
+    Steps(1, 0.001);
+    KeysRelease();
+    EXPECT_EQ(gAutoPlay, 1);
+    EXPECT_EQ(gSegment.x, turned ? 6 : 4);
+    EXPECT_EQ(gSegment.y, turned ? 3 : 0);
+    SegmentShapesReset();
+  }
+  gWindowDeactivated = 0;
 }
 
 }  // namespace

@@ -124,6 +124,23 @@ TEST_F(Loops, MorphWritesOnlyItsCentre) {
   EXPECT_EQ(pieces, 2);
 }
 
+// The landing kind is the morph measure's, ties taken by the same draw.
+TEST_F(Loops, MorphLandsAsTheBestShape) {
+  for (uint32_t seed : {3u, 4u, 5u, 6u}) {
+    SkyFromText(".\n.\n.\n....-");
+    SeedRand(seed);
+    const int expected = SkyMorphBestShape(7, 4, nullptr);
+    SeedRand(seed);
+    DropReadySet(kSegMorph, 6, 3);
+    EXPECT_EQ(SegmentDrop(), 1);
+    EXPECT_EQ(gSky[7][4].kind, expected) << seed;
+  }
+  SkyFromText("43\n|.\n56");
+  DropReadySet(kSegMorph, 1, 1);
+  EXPECT_EQ(SegmentDrop(), 1);
+  EXPECT_EQ(gScore.loops, 1);  // the vertical straight closed the six
+}
+
 TEST_F(Loops, MorphClosesTheRingItCompletes) {
   SkyFromText("4.\n56");
   DropReadySet(kSegMorph, 1, 0);

@@ -8,6 +8,17 @@
 #include "platform/os.h"
 #include "platform/sdl/sdl_internal.h"
 
+// The key table follows the keyboard layout, which SDL knows once its video
+// is up: the dummy driver's is the US layout.
+class DummyVideo : public testing::Environment {
+ public:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlVideoEnsure();
+  }
+};
+static testing::Environment* const kDummyVideo = testing::AddGlobalTestEnvironment(new DummyVideo);
+
 static SDL_Event Blank(Uint32 type) {
   SDL_Event e;
   memset(&e, 0, sizeof e);
@@ -92,8 +103,9 @@ TEST(SdlEvents, EventsTranslateAsTheWindowMessagesWould) {
       {"Alt+S", KeyDown(SDL_SCANCODE_S, SDLK_s, KMOD_LALT), true, kEventChar, 0, 'S', 7, 9, 0},
       {"Alt+digit", KeyDown(SDL_SCANCODE_2, SDLK_2, KMOD_RALT), true, kEventChar, 0, '2', 7, 9, 0},
       {"keypad 7 with Num Lock", KeyDown(SDL_SCANCODE_KP_7, SDLK_KP_7, KMOD_NUM), true, kEventKey, 0, '7', 7, 9, 0},
-      {"keypad 4 without Num Lock", KeyDown(SDL_SCANCODE_KP_4, SDLK_KP_4), true, kEventKey, kKeyLeft, 0, 7, 9, 0},
-      {"keypad period without Num Lock", KeyDown(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD), true, kEventKey, kKeyDelete, 0, 7, 9, 0},
+      {"keypad 4 without Num Lock", KeyDown(SDL_SCANCODE_KP_4, SDLK_KP_4), true, kEventKey, 0, '4', 7, 9, 0},
+      {"keypad period without Num Lock", KeyDown(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD), true, kEventKey, 0, 0, 7, 9, 0},
+      {"home", KeyDown(SDL_SCANCODE_HOME, SDLK_HOME), true, kEventKey, 0, 0, 7, 9, 0},
       {"typed a", Text("a"), true, kEventChar, 0, 'a', 7, 9, 0},
       {"typed 7", Text("7"), true, kEventChar, 0, '7', 7, 9, 0},
       {"typed e acute", Text("\xC3\xA9"), true, 0, 0, 0, 7, 9, 0},
@@ -129,6 +141,64 @@ TEST(SdlEvents, EventsTranslateAsTheWindowMessagesWould) {
     EXPECT_EQ(event.y, c.y) << c.what;
     EXPECT_EQ(event.doubleClick, c.doubleClick) << c.what;
   }
+}
+
+// Many desktops start with Num Lock off: a keypad digit is the same game key
+// either way, whichever navigation key the system says it is meanwhile.
+TEST(SdlEvents, KeypadDigitsAreTheSameKeyWithNumLockOnAndOff) {
+  struct tPadKey {
+    SDL_Scancode scancode;
+    SDL_Keycode withoutNumLock;  // what a layout may report with Num Lock off
+  };
+  const tPadKey pad[10] = {
+      {SDL_SCANCODE_KP_0, SDLK_INSERT}, {SDL_SCANCODE_KP_1, SDLK_END},      {SDL_SCANCODE_KP_2, SDLK_DOWN},
+      {SDL_SCANCODE_KP_3, SDLK_PAGEDOWN}, {SDL_SCANCODE_KP_4, SDLK_LEFT},   {SDL_SCANCODE_KP_5, SDLK_CLEAR},
+      {SDL_SCANCODE_KP_6, SDLK_RIGHT},  {SDL_SCANCODE_KP_7, SDLK_HOME},     {SDL_SCANCODE_KP_8, SDLK_UP},
+      {SDL_SCANCODE_KP_9, SDLK_PAGEUP},
+  };
+  for (int digit = 0; digit < 10; digit++) {
+    const SDL_Event presses[3] = {
+        KeyDown(pad[digit].scancode, SDL_SCANCODE_TO_KEYCODE(pad[digit].scancode), KMOD_NUM),
+        KeyDown(pad[digit].scancode, SDL_SCANCODE_TO_KEYCODE(pad[digit].scancode), KMOD_NONE),
+        KeyDown(pad[digit].scancode, pad[digit].withoutNumLock, KMOD_NONE),
+    };
+    for (const SDL_Event& press : presses) {
+      SCOPED_TRACE(testing::Message() << "keypad " << digit << " mod " << press.key.keysym.mod);
+      SdlTranslatorReset();
+      tOsMessage msg;
+      ASSERT_TRUE(SdlEventToMessage(&press, &msg));
+      EXPECT_EQ(msg.vk, kVkNumpad0 + digit);
+      tInputEvent event = {};
+      EventTranslate(&msg, &event);
+      EXPECT_EQ(event.character, '0' + digit);
+    }
+    // The held-key test looks at the same physical key.
+    const uint16_t* scancodes = nullptr;
+    int n = SdlScancodesOfKey(kVkNumpad0 + digit, &scancodes);
+    ASSERT_EQ(n, 1) << "keypad " << digit;
+    EXPECT_EQ(scancodes[0], pad[digit].scancode);
+  }
+}
+
+// One table serves the events and the held-key test: every key the table
+// names is found again under its number.
+TEST(SdlEvents, HeldKeyTestFindsEveryKeyTheEventsName) {
+  for (int sc = 0; sc < SDL_NUM_SCANCODES; sc++) {
+    int vk = SdlVirtualKey((SDL_Scancode)sc);
+    if (vk == 0) continue;
+    const uint16_t* scancodes = nullptr;
+    int n = SdlScancodesOfKey(vk, &scancodes);
+    bool found = false;
+    for (int i = 0; i < n; i++) found = found || scancodes[i] == sc;
+    EXPECT_TRUE(found) << SDL_GetScancodeName((SDL_Scancode)sc);
+  }
+  const uint16_t* scancodes = nullptr;
+  EXPECT_EQ(SdlScancodesOfKey(kVkReturn, &scancodes), 3);  // Return, the second Return, keypad Enter
+  EXPECT_EQ(SdlScancodesOfKey(kVkShift, &scancodes), 2);
+  EXPECT_EQ(SdlVirtualKey(SDL_SCANCODE_A), 'A');
+  EXPECT_EQ(SdlVirtualKey(SDL_SCANCODE_F12), kVkF12);
+  EXPECT_EQ(SdlVirtualKey(SDL_SCANCODE_7), '7');
+  EXPECT_EQ(SdlVirtualKey(SDL_SCANCODE_CLEAR), kVkClear);
 }
 
 TEST(SdlEvents, ButtonStateFollowsPressesAndReleases) {

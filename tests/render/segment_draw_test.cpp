@@ -111,7 +111,7 @@ TEST_F(RenderTest, GhostAndSuggestionConditions) {
   SegmentAt(40, 300, 200);
   OverrideCopy.x = 3;
   OverrideCopy.y = 2;
-  OverrideCopy.codes[0] = 5;
+  OverrideCopy.piece[0] = 5;
   for (const tCase& c : cases) {
     QuadRecorderClear();
     gMouseSteering = c.mouseSteering;

@@ -1,6 +1,7 @@
 // Screenshots of prepared game scenes with our generated art, written as PNG
 // files into the build's screens/ folder (or $VELMORA_SCREENS_DIR).
 
+#include "game/game.h"
 #include "render_sdl/screens_support.h"
 #include "sky/lives.h"
 
@@ -14,7 +15,7 @@ void Piece(int x, int y, int kind, int ice = 0, int fixed = 0) {
 
 // The scene is drawn into the back buffer and written before any swap.
 void SceneShoot(const char* name) {
-  SceneShotWrite(name, gSettings.gameType == kGameTypeTesa ? SkyHasEmptyCell() : 0);
+  SceneShotWrite(name, TesaGapShown());
   // something was drawn over the clear colour: the backdrop varies
   const tPixel a = PixelAt(20, 20), b = PixelAt(700, 560);
   EXPECT_FALSE(a.r == b.r && a.g == b.g && a.b == b.b) << name;

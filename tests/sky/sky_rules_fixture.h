@@ -18,7 +18,7 @@ inline void SkyRulesReset() {
   SkyTestStateReset();
   memset(&gScore, 0, sizeof(gScore));
   memset(&gSettings, 0, sizeof(gSettings));
-  memset(gTurnedShape, 0, sizeof(gTurnedShape));
+  SteerGameClear();
   gSettings.movementSpeed = 1;
   gSettings.rotationSpeed = 1;
   gSettings.difficulty = 2;

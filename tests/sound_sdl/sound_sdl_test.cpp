@@ -84,6 +84,8 @@ class SoundSdlTest : public testing::Test {
   void TearDown() override {
     SoundTestShutdown();
     fs::current_path(home);
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
   }
 
   void Boot(const char* driver) {

@@ -1,5 +1,7 @@
 // Bringing segments into the sky: the choice loop, its filters and
 // fallbacks, ice, steel and multiplier pieces and the start position.
+#include <cstring>
+
 #include "platform/input.h"
 #include "sky/generator.h"
 #include "specials/specials_fixture.h"
@@ -160,12 +162,34 @@ TEST_F(Spawn, MouseStartKeepsTheTemplateInTheField) {
   EXPECT_TRUE(seen[0] && seen[1]);
 }
 
-TEST_F(Spawn, HelpfulModeWithoutSuggestionFallsBack) {
+TEST_F(Spawn, HelpfulModeArrivesAtTheSuggestion) {
   gSettings.gameModes[kModeHelpful] = 1;
+  for (int i = 0; i < 30; i++) {
+    SegmentSpawn();
+    ASSERT_EQ(OverrideCopy.found, 1) << i;
+    EXPECT_EQ(OverrideCopy.type, gSegment.id);
+    EXPECT_EQ(gSegment.x, OverrideCopy.x);
+    EXPECT_EQ(gSegment.y, OverrideCopy.y);
+    EXPECT_EQ(gSegment.targetX, 50.0 * OverrideCopy.x + 50);
+    EXPECT_EQ(memcmp(SegmentShapeGet(), OverrideCopy.piece, sizeof OverrideCopy.piece), 0);
+    EXPECT_EQ(gOverride.found, 0);
+  }
+}
+
+// Clouds everywhere but one cell walled in by gold, no special pieces:
+// only the single pieces fit, and they still get a place.
+TEST_F(Spawn, HelpfulModeOnANearlyFullSky) {
+  gSettings.gameModes[kModeHelpful] = 1;
+  for (int i = 0; i < kFreqCount; i++) gSettings.gameFrequencies[i] = 0;
+  SkyFillClouds();
+  gSky[5][4].kind = kKindEmpty;
+  gSky[4][4].kind = gSky[6][4].kind = gSky[5][3].kind = gSky[5][5].kind = kKindGold;
   SegmentSpawn();
-  EXPECT_EQ(gSegment.id, kSegStraight);
   EXPECT_EQ(gScore.gameOver, 0);
-  EXPECT_EQ(OverrideCopy.found, 0);
+  EXPECT_TRUE(SegmentIsSingle(gSegment.id));
+  EXPECT_EQ(OverrideCopy.found, 1);
+  EXPECT_EQ(gSegment.x, 4);
+  EXPECT_EQ(gSegment.y, 3);
 }
 
 TEST_F(Spawn, TimelessCountsDropletCellsAndStarsOnClouds) {

@@ -34,8 +34,8 @@ inline void SpecialsReset() {
   gTutorialFrostReady = 0;
   gTutorialSteelTurn = 0;
   gTutorialClockRate = 0;
-  gScrambleBonus = 0;
-  gComboMultiplier = 0;
+  SpecialsGameClear();
+  BonusGameClear();
   gDropLatch = 0;
   gDropRefusedLatch = 0;
   gScore.skyTick = 1;

@@ -2,6 +2,7 @@
 // scratch name of its own for each test (tests may run side by side).
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -35,11 +36,13 @@ inline bool BytesWrite(const std::filesystem::path& path, const std::vector<uint
   return BytesWrite(path, bytes.data(), bytes.size());
 }
 
-// prefix + "<suite>_<test>" of the running test, with the '/' of
-// parameterised names turned into '_', to name its scratch files.
+// prefix + "<suite>_<test>_<process>" of the running test, with the '/' of
+// parameterised names turned into '_', to name its scratch files. The
+// process id keeps two runs of the suite at once (two checkouts on one
+// machine) out of each other's files.
 inline std::string TestScratchName(const char* prefix) {
   const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(prefix) + info->test_suite_name() + "_" + info->name();
+  std::string name = std::string(prefix) + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(getpid());
   for (char& c : name)
     if (c == '/') c = '_';
   return name;

@@ -38,6 +38,12 @@ start_xvfb() {
   fail "Xvfb did not start on $DISPLAY"
 }
 
+stop_xvfb() {  # ends the server of start_xvfb, so that another can start
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
+  return 0
+}
+
 # A private run folder: the program and its data, an empty Settings folder.
 make_run_dir() {
   [ -x "$BUILD_DIR/run/velmora" ] || fail "no program at $BUILD_DIR/run/velmora"
@@ -193,6 +199,23 @@ PY
 position() {  # position WINDOW: "x,y" of the window on the screen
   xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'
 }
+
+geometry() {  # geometry WINDOW: "WxH", the window's size
+  xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p'
+}
+
+# wait_window QUERY WANTED: waits until QUERY (position or geometry) of the
+# game window gives WANTED.
+wait_window() {
+  for _ in $(seq 100); do
+    game_window
+    [ "$("$1" "$WID")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "the window's $1 is $("$1" "$WID"), not $2"
+}
+wait_position() { wait_window position "$1"; }  # WANTED "x,y"
+wait_geometry() { wait_window geometry "$1"; }  # WANTED "WxH"
 
 # gl_screens BINARY SHOTS...: runs a drawing test of the build on a real
 # OpenGL context (Mesa's software renderer) under our own Xvfb, then checks

@@ -9,16 +9,6 @@ start_xvfb 800x600x24
 make_run_dir
 write_settings  # no first-run tutorial over the title
 
-# wait_position WANTED: waits until the game window stands at WANTED ("x,y").
-wait_position() {
-  for _ in $(seq 100); do
-    game_window
-    [ "$(position "$WID")" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the window stands at $(position "$WID"), not $1"
-}
-
 start_game
 game_window
 wait_picture "$WID" fullscreen-loading

@@ -5,5 +5,5 @@
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
 
-gl_screens test_render_sdl regular paused pipe frozen_steel vanishing
+gl_screens test_render_sdl regular paused pipe frozen_steel vanishing dialog_settings dialog_scores dialog_tutorial dialog_name_entry dialog_name_waiting
 echo "screens: game scenes written to $SCREENS"

@@ -237,6 +237,19 @@ void StoneSlabDraw(cairo_t* cr, double x, double y, double w, double h, double r
   cairo_stroke(cr);
 }
 
+void GradientInkedFill(cairo_t* cr, double x0, double y0, double x1, double y1, tColour from, tColour to,
+                       double outline) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  Stop(p, 0, from);
+  Stop(p, 1, to);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  SetColour(cr, kArtInk);
+  cairo_set_line_width(cr, outline);
+  cairo_stroke(cr);
+}
+
 void ButtonDraw(cairo_t* cr, double x, double y, double w, double h, tColour face) {
   double r = h / 2;
   RoundedRect(cr, x + 1, y + 1, w - 2, h - 2, r);
@@ -315,6 +328,15 @@ double OutlinedTextAt(cairo_t* cr, double x, double baseline, const char* text, 
   TextPaint(cr, baseline + e.y_bearing, baseline + e.y_bearing + e.height, top, bottom, outline, ow);
   cairo_restore(cr);
   return e.x_advance * sx;
+}
+
+double OutlinedTextAdvance(cairo_t* cr, const char* text, double size) {
+  cairo_save(cr);
+  TextFace(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text, &e);
+  cairo_restore(cr);
+  return e.x_advance;
 }
 
 // --- small shapes -------------------------------------------------------------
@@ -478,6 +500,115 @@ void CartoonMouth(cairo_t* cr, double cx, double cy, double w, double mood, doub
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
   }
+  cairo_restore(cr);
+}
+
+// --- the mascot --------------------------------------------------------------
+
+static const tColour kMascotSkin = {1.00, 0.87, 0.74, 1};
+static const tColour kMascotHair = {0.30, 0.62, 0.96, 1};
+static const tColour kMascotDress = {1.00, 0.72, 0.16, 1};
+
+static void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, tColour c) {
+  cairo_save(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  SetColour(cr, kArtInk);
+  cairo_set_line_width(cr, width + 2.4);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+static void FilledOutlined(cairo_t* cr, tColour fill, double outline) {
+  SetColour(cr, fill);
+  cairo_fill_preserve(cr);
+  SetColour(cr, kArtInk);
+  cairo_set_line_width(cr, outline);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+void MascotDraw(cairo_t* cr, double cx, double top, double size, const tMascotLook& look) {
+  cairo_save(cr);
+  double u = size / 100;  // the figure is laid out on a 100-unit height
+  double head = look.bust ? 36 * u : 24 * u;  // head radius
+  double headY = top + head * 1.05;
+  double line = u * 1.6 > 1.2 ? u * 1.6 : 1.2;
+  double shoulderY = headY + head * 0.95;
+  if (!look.bust) {
+    // the dress, the legs and the arms (behind the head)
+    double hem = top + 90 * u;
+    Limb(cr, cx - 7 * u, hem - 4 * u, cx - 8 * u, top + 98 * u, 5 * u, kMascotSkin);
+    Limb(cr, cx + 7 * u, hem - 4 * u, cx + 8 * u, top + 98 * u, 5 * u, kMascotSkin);
+    double arm = 4.5 * u;
+    double handL[2] = {cx - 22 * u, shoulderY + 24 * u}, handR[2] = {cx + 22 * u, shoulderY + 24 * u};
+    if (look.pose == kMascotWave || look.pose == kMascotCheer) handL[0] = cx - 36 * u, handL[1] = top + 28 * u;
+    if (look.pose == kMascotCheer) handR[0] = cx + 36 * u, handR[1] = top + 28 * u;
+    if (look.pose == kMascotPoint) handR[0] = cx + 40 * u, handR[1] = shoulderY + 2 * u;
+    Limb(cr, cx - 9 * u, shoulderY + 4 * u, handL[0], handL[1], arm, kMascotSkin);
+    Limb(cr, cx + 9 * u, shoulderY + 4 * u, handR[0], handR[1], arm, kMascotSkin);
+    for (const double* hand : {handL, handR}) {
+      cairo_new_path(cr);
+      cairo_arc(cr, hand[0], hand[1], 4 * u, 0, 2 * kArtPi);
+      FilledOutlined(cr, kMascotSkin, line);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 8 * u, shoulderY);
+    cairo_curve_to(cr, cx - 16 * u, shoulderY + 18 * u, cx - 22 * u, hem - 6 * u, cx - 24 * u, hem);
+    cairo_curve_to(cr, cx - 8 * u, hem + 4 * u, cx + 8 * u, hem + 4 * u, cx + 24 * u, hem);
+    cairo_curve_to(cr, cx + 22 * u, hem - 6 * u, cx + 16 * u, shoulderY + 18 * u, cx + 8 * u, shoulderY);
+    cairo_close_path(cr);
+    FilledOutlined(cr, kMascotDress, line);
+    GlossSpot(cr, cx - 8 * u, shoulderY + 14 * u, 4 * u, 8 * u, 0.45);
+  } else {
+    // shoulders in the dress
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - head * 0.9, top + size);
+    cairo_curve_to(cr, cx - head * 0.85, shoulderY, cx + head * 0.85, shoulderY, cx + head * 0.9, top + size);
+    cairo_close_path(cr);
+    FilledOutlined(cr, kMascotDress, line);
+  }
+  // the head: hair behind, the face, a fringe and two bunches
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx + side * head * 0.98, headY - head * 0.2, head * 0.36, 0, 2 * kArtPi);
+    FilledOutlined(cr, kMascotHair, line);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, headY, head * 1.04, 0, 2 * kArtPi);
+  FilledOutlined(cr, kMascotHair, line);
+  cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx, headY + head * 0.1);
+  cairo_scale(cr, head * 0.9, head * 0.84);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kArtPi);
+  cairo_restore(cr);
+  FilledOutlined(cr, kMascotSkin, line);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - head * 0.92, headY - head * 0.05);
+  cairo_curve_to(cr, cx - head * 0.7, headY - head * 0.9, cx + head * 0.7, headY - head * 0.9, cx + head * 0.92,
+                 headY - head * 0.05);
+  cairo_curve_to(cr, cx + head * 0.5, headY - head * 0.42, cx - head * 0.3, headY - head * 0.5, cx - head * 0.92,
+                 headY - head * 0.05);
+  cairo_close_path(cr);
+  FilledOutlined(cr, kMascotHair, line);
+  GlossSpot(cr, cx - head * 0.35, headY - head * 0.62, head * 0.22, head * 0.1, 0.5);
+  // the face
+  double eyeY = headY + head * 0.12, eyeR = head * 0.2;
+  CartoonEye(cr, cx - head * 0.36, eyeY, eyeR, look.lookX, look.lookY, 1);
+  CartoonEye(cr, cx + head * 0.36, eyeY, eyeR, look.lookX, look.lookY, look.wink ? 0 : 1);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx + side * head * 0.6, eyeY + head * 0.3, head * 0.12, 0, 2 * kArtPi);
+    SetColour(cr, {1.0, 0.55, 0.55, 0.55});
+    cairo_fill(cr);
+  }
+  CartoonMouth(cr, cx, headY + head * 0.55, head * 0.38, 0.8,
+               look.pose == kMascotCheer || look.pose == kMascotWave ? 0.5 : 0, kArtInk);
   cairo_restore(cr);
 }
 

@@ -71,6 +71,10 @@ void CloudBankDraw(cairo_t* cr, double x, double y, double w, double h, int seed
 // --- stone, buttons, lettering ------------------------------------------------
 // A rounded stone slab with speckles, a lit top edge and a shaded bottom edge.
 void StoneSlabDraw(cairo_t* cr, double x, double y, double w, double h, double radius, tColour base, int seed);
+// Fills the current path with a linear gradient from `from` at (x0, y0) to
+// `to` at (x1, y1) and outlines it in ink `outline` pixels wide.
+void GradientInkedFill(cairo_t* cr, double x0, double y0, double x1, double y1, tColour from, tColour to,
+                       double outline);
 // A glossy pill button face.
 void ButtonDraw(cairo_t* cr, double x, double y, double w, double h, tColour face);
 // Text with a dark outline, fitted into the box (shrinks to fit, never grows
@@ -80,6 +84,8 @@ void OutlinedTextDraw(cairo_t* cr, double x, double y, double w, double h, const
 // The same, left-aligned with its baseline at (x, baseline); returns its advance.
 double OutlinedTextAt(cairo_t* cr, double x, double baseline, const char* text, double size, tColour top,
                       tColour bottom, tColour outline, double outlineWidth, double maxWidth);
+// The advance OutlinedTextAt would return, without drawing.
+double OutlinedTextAdvance(cairo_t* cr, const char* text, double size);
 
 // --- small shapes -------------------------------------------------------------
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn);
@@ -91,6 +97,25 @@ void LeafDraw(cairo_t* cr, double x, double y, double length, double angle, tCol
 // Simple cartoon eyes and mouths for the characters.
 void CartoonEye(cairo_t* cr, double cx, double cy, double r, double lookX, double lookY, double open);
 void CartoonMouth(cairo_t* cr, double cx, double cy, double w, double mood, double open, tColour ink);
+
+// --- the mascot --------------------------------------------------------------
+// The game's mascot, a round-headed girl with sky-blue hair in a sunny dress,
+// drawn about (cx, top): `size` is her full height from the top of her head
+// to her feet. The tutorial and the score pages show her in these poses; the
+// title draws her too.
+enum tMascotPose {
+  kMascotStand,      // arms down, smiling
+  kMascotWave,       // her right hand (left in the picture) raised
+  kMascotPoint,      // her left arm (right in the picture) pointing sideways
+  kMascotCheer,      // both arms up
+};
+struct tMascotLook {
+  tMascotPose pose = kMascotStand;
+  double lookX = 0, lookY = 0;  // where her eyes look, -1..1
+  bool wink = false;            // her left eye (right in the picture) shut
+  bool bust = false;            // only her head and shoulders
+};
+void MascotDraw(cairo_t* cr, double cx, double top, double size, const tMascotLook& look);
 
 // Copies the picture drawn by `draw` mirrored left to right, pixel for pixel.
 void MirrorOf(cairo_t* cr, int w, int h, void (*draw)(cairo_t*, int, int));

@@ -111,7 +111,7 @@ void DrawMushrooms(cairo_t*, int, int);
 void DrawFrameRate(cairo_t*, int, int);
 void DrawSnailEyes(cairo_t*, int, int);
 
-// images_ui.cpp
+// images_dialogs.cpp
 void DrawFrameOpaqueStrip(cairo_t*, int, int);
 void DrawCheckbox(cairo_t*, int, int);
 void DrawDropdown(cairo_t*, int, int);
@@ -125,6 +125,8 @@ void DrawPrizesStrip(cairo_t*, int, int);
 void DrawHighscoreGirl(cairo_t*, int, int);
 void DrawHighscoreFoot(cairo_t*, int, int);
 void DrawTutorialChibi(cairo_t*, int, int);
+void DrawRegularPiecesStrip(cairo_t*, int, int);
+// images_ui.cpp
 void DrawAboutFrame(cairo_t*, int, int);
 void DrawAboutTexts(cairo_t*, int, int);
 void DrawBlocks(cairo_t*, int, int);
@@ -134,7 +136,6 @@ void DrawTitleLogo3(cairo_t*, int, int);
 void DrawTitleLogo4(cairo_t*, int, int);
 void DrawTitleBackdrop(cairo_t*, int, int);
 void DrawTitleForeground(cairo_t*, int, int);
-void DrawRegularPiecesStrip(cairo_t*, int, int);
 
 // images_scene.cpp
 void DrawLemonStrip(cairo_t*, int, int);

@@ -452,15 +452,7 @@ void DrawLoading(cairo_t* cr, int w, int) {
 
 void DrawWindowIcon(cairo_t* cr, int w, int h) {
   RoundedRect(cr, 1, 1, w - 2, h - 2, 7);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.60, 0.94);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.64, 0.87, 1.0);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  SetColour(cr, kArtInk);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  GradientInkedFill(cr, 0, 0, 0, h, {0.30, 0.60, 0.94, 1}, {0.64, 0.87, 1.0, 1}, 1.5);
   PuffBodyDraw(cr, 22, 23, 8, 5, 3, kArtCloud);
   TubeRingDraw(cr, 14, 14, 7.5, kTubePlaced, 6, 3.5, 0);
 }

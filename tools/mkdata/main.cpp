@@ -158,12 +158,14 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 // Strip frames and single pictures are sampled with linear filtering up to
 // their edges: a transparent pixel round each frame keeps a neighbour's
-// colour from bleeding in. Backdrop tiles and the font atlases are exempt.
+// colour from bleeding in. Backdrop tiles, the font atlases and the dialog
+// frame's tiles (laid edge to edge, opaque where they meet) are exempt.
 static void MarginsClear(tCanvas* canvas, const char* name) {
   for (const char* b : kBackdropNames) {
     if (strcmp(name, b) == 0) return;
   }
   if (strcmp(name, "alfabet.tga") == 0 || strcmp(name, "xalfabet.tga") == 0) return;
+  if (strcmp(name, "ram_opakare.tga") == 0) return;
   if (const tTextureFile* f = StripRowFind(name)) {
     for (int k = 0; k < f->frames; k++) FrameMarginClear(canvas->cr, k * f->frameSize, 0, f->frameSize, f->frameSize, 1);
     return;

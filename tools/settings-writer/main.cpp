@@ -55,6 +55,7 @@ static const tField kFields[] = {
     VL_SETTING("sfxLevel", sfxLevel),
     VL_SETTING("musicLevel", musicLevel),
     VL_SETTING("controlPreset", controlPreset),
+    VL_SETTING("mouseControl", mouseControl),
     VL_SETTING("hideTutorial", hideTutorial),
     VL_SETTING_BYTE("alertNeverAgain", alertNeverAgain),
     VL_SETTING_TEXT("playerName", playerName),

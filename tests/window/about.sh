@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The about box under Xvfb: a on the title opens it, Space drops shapes and
+# leaves it open, F2 shows the statistics, Escape closes it, a shows the same
+# game again, and after a restart the game is back.
+set -uo pipefail
+source "$(dirname "$0")/common.bash" "$1"
+
+# box NAME: the about box's part of the screenshot NAME.png, as NAME-box.png
+box() {
+  convert "$SCREENS/$1.png" -crop 227x359+290+100 +repage "$SCREENS/$1-box.png"
+}
+
+# box_shot WINDOW NAME: a screenshot and its box part
+box_shot() {
+  shot "$1" "$2"
+  box "$2"
+}
+
+# wait_box WINDOW NAME REFERENCE far|near: waits until the box part differs
+# from REFERENCE's (far) or matches it (near).
+wait_box() {
+  for _ in $(seq 100); do
+    box_shot "$1" "$2"
+    local d
+    d="$(difference "$SCREENS/$2-box.png" "$SCREENS/$3-box.png")"
+    if [ "$4" = far ]; then above "$d" 0.02 && return 0; else above 0.02 "$d" && return 0; fi
+    sleep 0.1
+  done
+  fail "the about box of $2 is not $4 $3"
+}
+
+start_xvfb 1024x768x24
+make_run_dir
+write_settings
+start_game
+game_window
+wid="$WID"
+wait_picture "$wid" about-loading
+wait_change "$wid" about-title "$SCREENS/about-loading.png"
+sleep 0.5
+box_shot "$wid" about-title
+
+press "$wid" a
+wait_box "$wid" about-open about-title far
+sleep 1
+box_shot "$wid" about-open
+
+for _ in 1 2 3 4 5 6; do
+  press "$wid" space
+  sleep 0.35
+done
+box_shot "$wid" about-drops
+above "$(difference "$SCREENS/about-drops-box.png" "$SCREENS/about-title-box.png")" 0.02 ||
+  fail "Space closed the about box"
+
+press "$wid" F2
+wait_box "$wid" about-stats about-drops far
+sleep 0.5
+box_shot "$wid" about-stats
+
+press "$wid" Escape
+wait_box "$wid" about-closed about-title near
+
+press "$wid" a
+wait_box "$wid" about-reopen about-title far
+sleep 0.5
+box_shot "$wid" about-reopen
+# the statistics, the well and the score as they were
+above 0.05 "$(difference "$SCREENS/about-reopen-box.png" "$SCREENS/about-stats-box.png")" ||
+  fail "the reopened box shows another game"
+
+press "$wid" Escape
+wait_box "$wid" about-closed2 about-title near
+sleep 0.3
+press "$wid" Escape
+wait_exit
+[ "$STATUS" = 0 ] || fail "exit status $STATUS after Escape"
+
+# The next run: the same game, its toggles and its best score come back.
+start_game
+game_window
+wid="$WID"
+wait_picture "$wid" about-loading2
+wait_change "$wid" about-title2 "$SCREENS/about-loading2.png"
+sleep 0.5
+press "$wid" a
+wait_box "$wid" about-restart about-title far
+sleep 0.5
+box_shot "$wid" about-restart
+above 0.05 "$(difference "$SCREENS/about-restart-box.png" "$SCREENS/about-reopen-box.png")" ||
+  fail "the next run shows another game"
+press "$wid" Escape
+sleep 0.5
+press "$wid" Escape
+wait_exit
+[ "$STATUS" = 0 ] || fail "exit status $STATUS after the second run"
+echo "about: the box opens, plays, shows its statistics, closes, and keeps its game across runs"
