@@ -16,11 +16,7 @@ double gAlertButtonY;
 uint8_t gAlertNeverAgainBox;
 tPanelRect gAlertNeverAgainRect;
 
-constexpr double kCheckFactor = 0.3;
 
-static bool InsideRect(const tPanelRect& r, const tInputEvent* event) {
-  return event->x >= r.left && event->x <= r.right && event->y >= r.top && event->y <= r.bottom;
-}
 
 // The never-again bit is written only when the box is confirmed.
 static void NeverAgainStore() {
@@ -41,32 +37,13 @@ void TitleAlertInput(const tInputEvent* event) {
     NeverAgainStore();
     return;
   }
-  const bool inside = PanelButtonInside(gAlertButtonX, gAlertButtonY, event);
-  if (!gAlertButtonPressed) {
-    if (event->type == kEventLeftDown && inside) {
-      gAlertButtonPressed = 1;
-      TitleButtonSound();
-      return;
-    }
-    if (event->type == kEventMouseMove) {
-      if (inside && !gAlertButtonHover) TitleHoverTick(PanelButtonTickColumn(gAlertButtonX));
-      gAlertButtonHover = inside ? 1 : 0;
-    }
-  } else if (event->type == kEventLeftUp || (event->type == kEventMouseMove && !event->leftButton)) {
-    gAlertButtonPressed = 0;
-    TitleButtonSound();
-    if (inside) {
-      gAlertCloseCountdown = kCloseByClick;
-      NeverAgainStore();
-    }
-    gAlertButtonHover = inside ? 1 : 0;
+  const int button = PanelButtonInput(gAlertButtonX, gAlertButtonY, &gAlertButtonHover, &gAlertButtonPressed, event);
+  if (button == kPanelButtonTaken) return;
+  if (button == kPanelButtonClicked) {
+    gAlertCloseCountdown = kCloseByClick;
+    NeverAgainStore();
   }
-  if (gAlert != kAlertSoundFailed) return;
-  if ((event->type == kEventLeftDown && InsideRect(gAlertNeverAgainRect, event)) ||
-      (event->type == kEventChar && (event->character == 'd' || event->character == 'D'))) {
-    gAlertNeverAgainBox = gAlertNeverAgainBox ? 0 : 1;
-    gTitleSamplePlay(kSoundTitleCheck, kButtonColumn, kCheckFactor);
-  }
+  if (gAlert == kAlertSoundFailed) NeverAgainToggleInput(gAlertNeverAgainRect, &gAlertNeverAgainBox, event);
 }
 
 // ---- drawing ------------------------------------------------------------------------------

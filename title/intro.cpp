@@ -21,7 +21,6 @@ uint8_t gRoundIntroButtonPressed;
 tPanelRect gRoundIntroNeverAgainRect;
 
 constexpr double kKumoRestart = 3000;
-constexpr double kCheckFactor = 0.3;
 constexpr int kFirstMinigamePanel = 16;
 
 static bool MinigamePanel(int id) { return id >= kFirstMinigamePanel && id <= kIntroPanelCount; }
@@ -71,31 +70,11 @@ void IntroAlertInput(const tInputEvent* event) {
     TitleButtonSound();
     return;
   }
-  const bool inside = PanelButtonInside(gRoundIntroButtonX, gRoundIntroButtonY, event);
-  if (!gRoundIntroButtonPressed) {
-    if (event->type == kEventLeftDown && inside) {
-      gRoundIntroButtonPressed = 1;
-      TitleButtonSound();
-      return;
-    }
-    if (event->type == kEventMouseMove) {
-      if (inside && !gRoundIntroButtonHover) TitleHoverTick(PanelButtonTickColumn(gRoundIntroButtonX));
-      gRoundIntroButtonHover = inside ? 1 : 0;
-    }
-  } else if (event->type == kEventLeftUp || (event->type == kEventMouseMove && !event->leftButton)) {
-    gRoundIntroButtonPressed = 0;
-    TitleButtonSound();
-    if (inside) Confirm(kCloseByClick);
-    gRoundIntroButtonHover = inside ? 1 : 0;
-  }
-  if (!MinigamePanel(gRoundIntro)) return;
-  const tPanelRect& r = gRoundIntroNeverAgainRect;
-  const bool onBox = event->type == kEventLeftDown && event->x >= r.left && event->x <= r.right &&
-                     event->y >= r.top && event->y <= r.bottom;
-  if (onBox || (event->type == kEventChar && (event->character == 'd' || event->character == 'D'))) {
-    gRoundIntroNeverAgainBox = gRoundIntroNeverAgainBox ? 0 : 1;
-    gTitleSamplePlay(kSoundTitleCheck, kButtonColumn, kCheckFactor);
-  }
+  const int button =
+      PanelButtonInput(gRoundIntroButtonX, gRoundIntroButtonY, &gRoundIntroButtonHover, &gRoundIntroButtonPressed, event);
+  if (button == kPanelButtonTaken) return;
+  if (button == kPanelButtonClicked) Confirm(kCloseByClick);
+  if (MinigamePanel(gRoundIntro)) NeverAgainToggleInput(gRoundIntroNeverAgainRect, &gRoundIntroNeverAgainBox, event);
 }
 
 // ---- drawing ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // cloud frame, the backing panel, the picture frame, the button with its
 // label and the never-again box. Positions are screen pixels, y downward;
 // texture coordinates are given in 256ths of the image.
+#include "title/title.h"
 #include "title/title_internal.h"
 
 #include "platform/input.h"
@@ -9,10 +10,12 @@
 #include "render/puffs.h"
 #include "render/quad.h"
 #include "resources/font.h"
+#include "resources/sound.h"
 #include "resources/text.h"
 #include "resources/textures.h"
 
 constexpr double kButtonShade = 0.9;
+constexpr double kCheckFactor = 0.3;
 
 tPanelGeometry PanelGeometry(int height, int width, int shift, int extra) {
   tPanelGeometry g;
@@ -116,13 +119,52 @@ void PanelLinesDraw(int x, int y, const char* const* lines, int count) {
   DrawColourSet(1, 1, 1, 1);
 }
 
-bool PanelButtonInside(double bx, double by, const tInputEvent* event) {
+static bool ButtonInside(double bx, double by, const tInputEvent* event) {
   return event->x >= bx && event->x <= bx + kPanelButtonWidth && event->y >= by && event->y <= by + kPanelButtonHeight;
 }
 
-int PanelButtonTickColumn(double bx) {
+// The hover tick comes from where the button is, not the pointer.
+static int ButtonTickColumn(double bx) {
   double column = (bx + 15) / 800 * 15;
   if (column < 1) column = 1;
   if (column > 15) column = 15;
   return (int)column;
+}
+
+int PanelButtonInput(double bx, double by, uint8_t* hover, uint8_t* pressed, const tInputEvent* event) {
+  const bool inside = ButtonInside(bx, by, event);
+  if (!*pressed) {
+    if (event->type == kEventLeftDown && inside) {
+      *pressed = 1;
+      TitleButtonSound();
+      return kPanelButtonTaken;
+    }
+    if (event->type == kEventMouseMove) {
+      if (inside && !*hover) TitleHoverTick(ButtonTickColumn(bx));
+      *hover = inside ? 1 : 0;
+    }
+    return kPanelButtonIdle;
+  }
+  if (event->type != kEventLeftUp && (event->type != kEventMouseMove || event->leftButton)) return kPanelButtonIdle;
+  *pressed = 0;
+  TitleButtonSound();
+  *hover = inside ? 1 : 0;
+  return inside ? kPanelButtonClicked : kPanelButtonIdle;
+}
+
+bool NeverAgainToggleInput(const tPanelRect& rect, uint8_t* ticked, const tInputEvent* event) {
+  const bool onBox = event->type == kEventLeftDown && event->x >= rect.left && event->x <= rect.right &&
+                     event->y >= rect.top && event->y <= rect.bottom;
+  if (!onBox && !(event->type == kEventChar && (event->character == 'd' || event->character == 'D'))) return false;
+  *ticked = *ticked ? 0 : 1;
+  gTitleSamplePlay(kSoundTitleCheck, kButtonColumn, kCheckFactor);
+  return true;
+}
+
+bool BoxCloseCountdownRun(double* countdown, double dt) {
+  if (*countdown > 1) {
+    *countdown -= dt;
+    return false;
+  }
+  return *countdown != 0;
 }

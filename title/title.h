@@ -113,3 +113,6 @@ void TitleScreenDraw();           // draws one title frame and shows it
 void RoundIntroDraw();            // the intro panel, last layer of the game screen
 void IntroAlertInput(const tInputEvent* event);  // the game update's events while a panel is up
 void IntroAlertFlagApply();       // stores a minigame panel's never-again box in the settings
+// The close countdown of an alert or an intro panel, once a step: lowered
+// while above 1; true once it is at or below 1 but not 0 (the box closes).
+bool BoxCloseCountdownRun(double* countdown, double dt);

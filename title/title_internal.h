@@ -89,8 +89,15 @@ void PanelBoxDraw(const tPanelGeometry& g, const char* label, int labelCentre, b
 tPanelRect NeverAgainBoxDraw(const tPanelGeometry& g, bool ticked);
 // Lines at x from baseline y down; an empty line is a paragraph break.
 void PanelLinesDraw(int x, int y, const char* const* lines, int count);
-bool PanelButtonInside(double bx, double by, const tInputEvent* event);
-int PanelButtonTickColumn(double bx);  // from the button's place, 1..15
+// The box's button at (bx, by): hover with its tick, press and release.
+enum {
+  kPanelButtonIdle = 0,     // the event goes on to the box's other input
+  kPanelButtonTaken = 1,    // a press on the button: nothing else is done with it
+  kPanelButtonClicked = 2,  // released on the button: the box is confirmed
+};
+int PanelButtonInput(double bx, double by, uint8_t* hover, uint8_t* pressed, const tInputEvent* event);
+// A click on the never-again box or the letter d toggles it; true when it did.
+bool NeverAgainToggleInput(const tPanelRect& rect, uint8_t* ticked, const tInputEvent* event);
 
 // The alert box's state (the box itself: title/alert.cpp).
 extern double gAlertCloseCountdown;   // 5 or 1 once confirmed, 0 while waiting

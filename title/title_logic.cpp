@@ -330,12 +330,7 @@ int TitleUpdate(double dt) {
   if (gDialog == nullptr && (gFullScreen != 0) != (gSettings.windowMode == 0)) ScreenModeToggle();
   LogoSwingUpdate(dt);
   if (gAboutOpen) BlocksUpdate(dt);
-  if (gAlert != 0) {
-    if (gAlertCloseCountdown > 1)
-      gAlertCloseCountdown -= dt;
-    else if (gAlertCloseCountdown != 0)
-      gAlert = 0;
-  }
+  if (gAlert != 0 && BoxCloseCountdownRun(&gAlertCloseCountdown, dt)) gAlert = 0;
   if (!gWindowDeactivated) {
     TitleUpdateAnimations(dt);
     if (gAboutOpen) BlocksCellsAnimate(dt);
