@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
-bash scripts/build.sh velmora velmora_data  # the game alone: no tests, tools or benchmarks
+# The game alone, its data and desktop icons: no tests, tools or benchmarks.
+bash scripts/build.sh velmora velmora_data velmora_icons
 cd build/run
 exec ./velmora

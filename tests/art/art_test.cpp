@@ -527,4 +527,82 @@ TEST(ArtDialogs, ArrowsPointTheWayTheDrawingNeeds) {
   }
 }
 
+// --- the title screen --------------------------------------------------------------
+
+// Points along the middle line of a stone's hit band, screen pixels.
+template <typename Visit>
+void StoneMiddleLine(const tArtStoneBand& b, Visit visit) {
+  for (int x = b.x0 + 3; x < b.x1 - 2; x += 4) {
+    const int d = (x - 160) / b.divisor;  // truncated toward zero
+    visit(x, (b.y0 + b.y1) / 2 - d);
+  }
+}
+
+TEST(ArtTitle, BackdropsCoverTheScreenAndLeaveTheLogoOpen) {
+  LOAD(bg, "titelbg.tga");
+  LOAD(fg, "titelfg.tga");
+  int holes = 0;
+  for (int t = 0; t < kTileCount; t++) {
+    if (kTitleBgMask[t]) continue;
+    const int x0 = t % kTileColumns * kTileSize, y0 = t / kTileColumns * kTileSize;
+    for (int y = y0; y < y0 + kTileSize; y++)
+      for (int x = x0; x < x0 + kTileSize; x++) holes += fg.Alpha(x, y) != 255;
+  }
+  EXPECT_EQ(holes, 0) << "the front backdrop is opaque on every tile the back one lacks";
+  int ground = 0;  // the ground hides the balloon's start, from y 450 down
+  for (int y = 450; y < 600; y++)
+    for (int x = 0; x < 800; x++) ground += fg.Alpha(x, y) != 255;
+  EXPECT_EQ(ground, 0);
+  EXPECT_EQ(MaxAlpha(fg, kArtBalloonStartX, kArtBalloonStartY, kArtBalloonStartX + 128, 600), 255);
+  EXPECT_EQ(MaxAlphaInCircle(fg, kArtLogoX, kArtLogoY, kArtLogoRadius), 0);
+  EXPECT_EQ(MaxAlpha(fg, kArtLogoWord[0], kArtLogoWord[1], kArtLogoWord[2] + 1, kArtLogoWord[3] + 1), 0);
+  EXPECT_EQ(bg.Alpha(400, 100), 255);
+}
+
+TEST(ArtTitle, StonesLieOnTheMiddleLinesOfTheirHitBands) {
+  LOAD(fg, "titelfg.tga");
+  LOAD(sten, "highlight_sten.tga");
+  LOAD(sten2, "highlight_sten2.tga");
+  for (int q = 0; q < 3; q++) {
+    StoneMiddleLine(kArtStones3[q], [&](int x, int y) {
+      SCOPED_TRACE("stone " + std::to_string(q) + " at " + std::to_string(x) + "," + std::to_string(y));
+      EXPECT_EQ(fg.Alpha(x, y), 255);
+      // the lit quarter drawn as 128 x 32 at (151, 368 + 46 q)
+      for (int f = 0; f < 2; f++) EXPECT_EQ(sten.Alpha(f * 128 + x - 151, 32 * q + y - (368 + 46 * q)), 255);
+      // the four-stone column covers the backdrop's stones
+      EXPECT_EQ(sten2.Alpha(x - 148, y - 360), 255);
+    });
+  }
+  for (int q = 0; q < 4; q++) {
+    StoneMiddleLine(kArtStones4[q], [&](int x, int y) {
+      SCOPED_TRACE("column stone " + std::to_string(q) + " at " + std::to_string(x) + "," + std::to_string(y));
+      EXPECT_EQ(sten2.Alpha(x - 148, y - 360), 255);
+      for (int f = 1; f < 3; f++) EXPECT_EQ(sten2.Alpha(f * 128 + x - 148, 32 * q + y - (360 + 32 * q)), 255);
+    });
+  }
+}
+
+TEST(ArtTitle, AboutRectanglesTouchTheLoopsAndTheSnailsEyesShowThroughTheirRims) {
+  LOAD(fg, "titelfg.tga");
+  LOAD(loops, "loopar.tga");
+  for (int i = 0; i < 22; i++) {
+    const int* r = kArtAboutRects[i];
+    SCOPED_TRACE("about rectangle " + std::to_string(i + 1));
+    EXPECT_EQ(MaxAlpha(fg, r[0], r[2], r[1] + 1, r[3] + 1), 255);
+    for (int f = 0; f < 2; f++) {
+      EXPECT_EQ(MaxAlpha(loops, f * 128 + r[0] - 442, r[2] - 306, f * 128 + r[1] - 442 + 1, std::min(r[3] - 306 + 1, 81)),
+                255)
+          << "frame " << f;
+    }
+  }
+  EXPECT_EQ(MaxAlpha(loops, 0, 81, 256, 113), 0) << "nothing between the lit loops and the glyphs";
+  LOAD(eyes, "snigelogon.tga");
+  EXPECT_EQ(eyes.Alpha(49, 18), 255);
+  EXPECT_EQ(eyes.Alpha(49, 50), 255);
+  EXPECT_EQ(eyes.Alpha(14, 14), 0);
+  EXPECT_EQ(eyes.Alpha(16, 46), 0);
+  EXPECT_GT(MaxAlphaInCircle(eyes, 14, 14, 14), 200);
+  EXPECT_GT(MaxAlphaInCircle(eyes, 16, 46, 14), 200);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "render/scene.h"
 #include "render_sdl/gl_fixture.h"
 #include "resources/archive.h"
+#include "resources/font.h"
 #include "resources/settings.h"
 #include "resources/textures.h"
 #include "sky/segment.h"
@@ -37,6 +38,7 @@ inline bool GamePicturesLoaded() {
     if (complete) {
       GfxTexturesCreate(gTextures, kTextureSlots);
       GraphicsLoad();
+      FontBuildLists();  // the texts of the scenes and dialogs
       state = 1;
     }
   }

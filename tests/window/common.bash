@@ -24,18 +24,22 @@ fail() {
   exit 1
 }
 
-# start_xvfb GEOMETRY: a server on the first free display from 97 up.
+# start_xvfb GEOMETRY: a server on a free display. The server picks the
+# number itself (-displayfd), so tests running side by side never share one.
 start_xvfb() {
-  local n=97
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+  local numberFile
+  numberFile="$(mktemp /tmp/velmora-xvfb-XXXXXX)"
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] && return 0
+  local n=""
+  for _ in $(seq 100); do
+    n="$(head -n 1 "$numberFile" 2>/dev/null)"
+    [ -n "$n" ] && break
     sleep 0.1
   done
-  fail "Xvfb did not start on $DISPLAY"
+  rm -f "$numberFile"
+  [ -n "$n" ] || fail "Xvfb did not start"
+  export DISPLAY=":$n"
 }
 
 stop_xvfb() {  # ends the server of start_xvfb, so that another can start

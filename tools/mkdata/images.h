@@ -126,7 +126,7 @@ void DrawHighscoreGirl(cairo_t*, int, int);
 void DrawHighscoreFoot(cairo_t*, int, int);
 void DrawTutorialChibi(cairo_t*, int, int);
 void DrawRegularPiecesStrip(cairo_t*, int, int);
-// images_ui.cpp
+// images_title.cpp, images_about.cpp
 void DrawAboutFrame(cairo_t*, int, int);
 void DrawAboutTexts(cairo_t*, int, int);
 void DrawBlocks(cairo_t*, int, int);

@@ -1,293 +1,543 @@
-// Pictures of the title screen and the about box: the mascot and balloon
-// (finished in the title art pass), the about box's frame, texts and the
-// falling-blocks cells.
+// The title screen: one scene drawn in screen pixels (the sky, the hills, the
+// menu stones, the about loops, the tapping figure and the snail), cut into
+// the two backdrops and every overlay the title draws over them, so each
+// overlay meets the backdrop without a seam; then the logo and the balloon.
 #include <algorithm>
+#include <cmath>
 
 #include "art_style.h"
 #include "draw_common.h"
 #include "images.h"
+#include "resources/textures.h"
 
-static const tColour kSkin = {1.0, 0.86, 0.7, 1};
+static const tColour kSkin = {1.00, 0.87, 0.74, 1};
+static const tColour kHair = {0.42, 0.72, 0.95, 1};
+static const tColour kDress = {1.00, 0.80, 0.30, 1};
+static const tColour kGrass = {0.42, 0.74, 0.33, 1};
+static const tColour kFarHill = {0.60, 0.80, 0.55, 1};
+static const tColour kSnailBody = {0.72, 0.80, 0.50, 1};
+static const tColour kShell = {0.86, 0.55, 0.36, 1};
+static const tColour kStone = {0.78, 0.76, 0.70, 1};
+constexpr int kScreenW = 800, kScreenH = 600;
 
-// The mascot's face: each frame an upper half (eyes) and a lower half (mouth).
-void DrawMascotFacesStrip(cairo_t* cr, int, int h) {
-  for (int f = 0; f < 5; f++) {
-    double x = f * h;
-    cairo_rectangle(cr, x + 4, 2, h - 8, h - 4);
-    SetColour(cr, kSkin);
-    cairo_fill(cr);
-    double eyes = f == 1 ? 0.15 : 1;
-    for (int s = -1; s <= 1; s += 2) {
-      cairo_save(cr);
-      cairo_translate(cr, x + h / 2.0 + s * h * 0.18, h * 0.25);
-      cairo_scale(cr, 1, eyes);
-      cairo_arc(cr, 0, 0, h * 0.07, 0, 6.2832);
-      cairo_restore(cr);
-      SetColour(cr, kInk);
-      cairo_fill(cr);
+// ---- the scene -----------------------------------------------------------------------
+// The top of the left hill, which carries the stones: below the logo, a
+// plateau over the whole stone column, down to the meadow at both ends.
+static double HillTop(double x) {
+  auto ramp = [](double t) { return 0.5 - 0.5 * std::cos(kArtPi * std::clamp(t, 0.0, 1.0)); };
+  if (x < 115) return 450 - 110 * ramp((x - 30) / 85);
+  if (x > 280) return 450 - 110 * (1 - ramp((x - 280) / 42));
+  return 340;
+}
+
+static double MeadowTop(double x) { return 443 + 3 * std::sin(x / 37.0); }
+
+static void SkyDraw(cairo_t* cr, int w, int h) {
+  VerticalGradient(cr, 0, 0, w, h, kSkyTop, kSkyBottom);
+  static const double kClouds[][3] = {{70, 70, 34}, {250, 40, 26}, {470, 80, 38}, {660, 50, 30}, {780, 140, 24}};
+  for (int i = 0; i < 5; i++) {
+    const double* c = kClouds[i];
+    for (int k = 0; k < 3; k++) {
+      PuffRimDraw(cr, c[0] + (k - 1) * c[2] * 0.9, c[1] + (k == 1 ? -6 : 4), c[2] * (k == 1 ? 1 : 0.75), 9, 10 * i + k,
+                  2, kArtCloudRim);
     }
-    double mood = f == 3 ? -0.6 : (f == 4 ? 1 : 0.5);
-    cairo_move_to(cr, x + h * 0.3, h * 0.72);
-    cairo_curve_to(cr, x + h * 0.4, h * (0.72 + 0.12 * mood), x + h * 0.6, h * (0.72 + 0.12 * mood), x + h * 0.7, h * 0.72);
-    cairo_set_line_width(cr, 3);
+    for (int k = 0; k < 3; k++) {
+      PuffBodyDraw(cr, c[0] + (k - 1) * c[2] * 0.9, c[1] + (k == 1 ? -6 : 4), c[2] * (k == 1 ? 1 : 0.75), 9, 10 * i + k,
+                   kArtCloud);
+    }
+  }
+  // far hills
+  cairo_move_to(cr, 0, h);
+  for (int x = 0; x <= w; x += 4) cairo_line_to(cr, x, 400 - 40 * (0.5 + 0.5 * std::sin(x / 110.0 + 0.7)));
+  cairo_line_to(cr, w, h);
+  cairo_close_path(cr);
+  SetColour(cr, kFarHill);
+  cairo_fill(cr);
+}
+
+static void GroundDraw(cairo_t* cr, int w, int h) {
+  cairo_move_to(cr, 0, h);
+  for (int x = 0; x <= w; x += 2) cairo_line_to(cr, x, x < 330 ? HillTop(x) : MeadowTop(x));
+  cairo_line_to(cr, w, h);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 330, 0, 600);
+  cairo_pattern_add_color_stop_rgba(p, 0, kGrass.r * 1.1, kGrass.g * 1.1, kGrass.b * 1.1, 1);
+  cairo_pattern_add_color_stop_rgba(p, 1, kGrass.r * 0.7, kGrass.g * 0.7, kGrass.b * 0.7, 1);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  for (int i = 0; i < 60; i++) {  // tufts
+    const double x = ArtNoise(i, 1, 7) * w, top = x < 330 ? HillTop(x) : MeadowTop(x);
+    const double y = top + 8 + ArtNoise(i, 2, 7) * (h - top - 10);
+    LeafDraw(cr, x, y, 7, -1.2 - ArtNoise(i, 3, 7) * 0.6, Shade(kGrass, 0.8));
+  }
+}
+
+// A menu stone between x0 and x1: its top and bottom edges by their left and
+// right ends; the bottom rises faster, so the stone leans up to the right.
+struct tStone {
+  double x0, x1, topL, topR, botL, botR;
+  const char* label;
+};
+// The layout without the tutorial stone: top scores, settings, exit.
+static const tStone kStones3[3] = {
+    {156, 262, 371, 369, 398, 386, "Top scores"},
+    {173, 255, 417, 415, 444, 432, "Settings"},
+    {198, 242, 463, 462, 486, 481, "Exit"},
+};
+// The layout with it: tutorial, top scores, settings, exit.
+static const tStone kStones4[4] = {
+    {171, 252, 363, 361, 389, 378, "Tutorial"},
+    {158, 264, 395, 393, 421, 410, "Top scores"},
+    {177, 259, 427, 425, 453, 443, "Settings"},
+    {199, 244, 459, 458, 485, 479, "Exit"},
+};
+
+enum { kStoneRest = 0, kStoneLit = 1, kStonePressed = 2 };
+
+static void StoneDraw(cairo_t* cr, const tStone& s, int look) {
+  const double r = 6;
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, s.x0 + r, s.topL + r);
+  cairo_line_to(cr, s.x1 - r, s.topR + r);
+  cairo_line_to(cr, s.x1 - r, s.botR - r);
+  cairo_line_to(cr, s.x0 + r, s.botL - r);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 2 * r);
+  tColour base = look == kStoneLit ? tColour{0.98, 0.92, 0.66, 1} : look == kStonePressed ? Shade(kStone, 0.8) : kStone;
+  SetColour(cr, Shade(base, 0.55));
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 2 * r - 3);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, std::min(s.topL, s.topR), 0, std::max(s.botL, s.botR));
+  cairo_pattern_add_color_stop_rgba(p, 0, base.r * 1.15, base.g * 1.15, base.b * 1.15, 1);
+  cairo_pattern_add_color_stop_rgba(p, 1, base.r * 0.8, base.g * 0.8, base.b * 0.8, 1);
+  cairo_set_source(cr, p);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  // the engraved name, leaning with the stone
+  const double mx = (s.x0 + s.x1) / 2, my = (s.topL + s.topR + s.botL + s.botR) / 4;
+  cairo_translate(cr, mx, my);
+  cairo_rotate(cr, std::atan2(s.botR - s.botL, s.x1 - s.x0) / 2);
+  const tColour ink = look == kStoneLit ? tColour{0.55, 0.25, 0.05, 1} : Shade(kArtInk, 1.3);
+  OutlinedTextDraw(cr, -(s.x1 - s.x0) / 2 + 6, -9, s.x1 - s.x0 - 12, 18, s.label, 14, ink, ink,
+                   WithAlpha(kArtCream, 0.7), 1);
+  cairo_restore(cr);
+}
+
+// The about item: two thick loops of path tube.
+struct tLoop {
+  double cx, cy, rx, ry;
+};
+static const tLoop kLoops[2] = {{475.5, 352.5, 21.5, 24.5}, {533, 342.5, 23, 24.5}};
+constexpr double kLoopTube = 20;
+
+static void LoopsDraw(cairo_t* cr, bool lit, bool pressed) {
+  tTubeStyle s = lit ? kTubeGreen : kTubeBlue;
+  if (pressed) s = {Shade(kTubeGreen.body, 0.8), kTubeGreen.rim, Shade(kTubeGreen.shine, 0.85)};
+  for (const tLoop& l : kLoops) {
+    cairo_save(cr);
+    cairo_translate(cr, l.cx, l.cy);
+    cairo_scale(cr, 1, l.ry / l.rx);
+    TubeRingDraw(cr, 0, 0, l.rx, s, kLoopTube, kLoopTube - 4, 4);
+    cairo_restore(cr);
+  }
+}
+
+// The figure's face: eyes open 1 .. 0 shut; mouth 0 smile, 1 half open,
+// 2 open; squeezed: the face of a poke.
+struct tFace {
+  double eyes = 1;
+  int mouth = 0;
+  bool squeezed = false;
+};
+constexpr double kHeadX = 541, kHeadY = 207, kHeadR = 30;
+
+static void TitleFaceDraw(cairo_t* cr, const tFace& f) {
+  cairo_arc(cr, kHeadX, kHeadY, kHeadR, 0, 2 * kArtPi);
+  SetColour(cr, Shade(kSkin, 0.7));
+  cairo_fill(cr);
+  cairo_arc(cr, kHeadX, kHeadY, kHeadR - 1.5, 0, 2 * kArtPi);
+  SetColour(cr, kSkin);
+  cairo_fill(cr);
+  // the hair: a cap with a fringe
+  cairo_save(cr);
+  cairo_arc(cr, kHeadX, kHeadY, kHeadR - 1.5, 0, 2 * kArtPi);
+  cairo_clip(cr);
+  cairo_move_to(cr, kHeadX - 32, kHeadY - 6);
+  cairo_curve_to(cr, kHeadX - 20, kHeadY - 14, kHeadX + 20, kHeadY - 16, kHeadX + 32, kHeadY - 6);
+  cairo_line_to(cr, kHeadX + 32, kHeadY - 40);
+  cairo_line_to(cr, kHeadX - 32, kHeadY - 40);
+  cairo_close_path(cr);
+  SetColour(cr, kHair);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  // eyes where the clicks are, x 517..535 and 547..564, y 190..202
+  const double eyeX[2] = {526, 555.5};
+  for (double ex : eyeX) {
+    if (f.squeezed) {
+      cairo_move_to(cr, ex - 6, 193);
+      cairo_line_to(cr, ex + 5, 196.5);
+      cairo_line_to(cr, ex - 6, 200);
+      SetColour(cr, kArtInk);
+      cairo_set_line_width(cr, 2.2);
+      cairo_stroke(cr);
+    } else {
+      CartoonEye(cr, ex, 196.5, 5.5, 0, 0.1, f.eyes);
+    }
+  }
+  if (f.squeezed) return;  // drawn at the upper half's place only
+  const double open[3] = {0, 0.45, 1};
+  CartoonMouth(cr, kHeadX, 223, 16, 0.7, open[f.mouth], kArtInk);
+  GlossSpot(cr, kHeadX - 17, 212, 5, 3, 0.25);
+}
+
+// The hand at its lift (0 rest) and the foot; the figure's own overlays.
+static void HandDraw(cairo_t* cr, double lift) {
+  const double cx = 528, cy = 350 - lift;
+  RoundedRect(cr, cx - 12, cy - 10, 24, 20, 9);
+  SetColour(cr, Shade(kSkin, 0.7));
+  cairo_fill(cr);
+  RoundedRect(cr, cx - 10.5, cy - 8.5, 21, 17, 8);
+  SetColour(cr, kSkin);
+  cairo_fill(cr);
+  for (int k = 0; k < 3; k++) {
+    cairo_move_to(cr, cx - 5 + 5 * k, cy + 2);
+    cairo_line_to(cr, cx - 5 + 5 * k, cy + 8);
+  }
+  SetColour(cr, Shade(kSkin, 0.65));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
+static void FootDraw(cairo_t* cr, double lift) {
+  cairo_save(cr);
+  cairo_translate(cr, 486, 440 - lift);
+  cairo_rotate(cr, -lift * 0.02);
+  cairo_scale(cr, 1, 0.5);
+  cairo_arc(cr, 0, 0, 18, 0, 2 * kArtPi);
+  cairo_restore(cr);
+  SetColour(cr, {0.85, 0.25, 0.30, 1});
+  cairo_fill_preserve(cr);
+  SetColour(cr, Shade({0.85, 0.25, 0.30, 1}, 0.5));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+// The figure without its hand and foot: sitting on the meadow by the loops.
+static void FigureDraw(cairo_t* cr, const tFace& face) {
+  auto limb = [&](double x0, double y0, double x1, double y1, double wdt, tColour c) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, wdt + 3);
+    SetColour(cr, Shade(c, 0.6));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, wdt);
+    SetColour(cr, c);
+    cairo_stroke(cr);
+  };
+  limb(540, 420, 494, 436, 10, kSkin);  // the leg to the foot
+  // the dress
+  cairo_move_to(cr, 528, 236);
+  cairo_curve_to(cr, 500, 300, 492, 380, 500, 430);
+  cairo_line_to(cr, 600, 430);
+  cairo_curve_to(cr, 604, 380, 590, 300, 556, 236);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 236, 0, 430);
+  cairo_pattern_add_color_stop_rgba(p, 0, kDress.r, kDress.g * 1.05, kDress.b * 1.1, 1);
+  cairo_pattern_add_color_stop_rgba(p, 1, kDress.r * 0.9, kDress.g * 0.85, kDress.b * 0.8, 1);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  SetColour(cr, Shade(kDress, 0.6));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  limb(518, 258, 526, 340, 9, kSkin);  // the arm down to the hand on the loop
+  limb(566, 258, 590, 330, 9, kSkin);  // the other arm in her lap
+  TitleFaceDraw(cr, face);
+}
+
+// The snail: eye stalks end at (654, 315) and (701, 284), under the eyes.
+static void SnailDraw(cairo_t* cr) {
+  cairo_move_to(cr, 620, 446);
+  cairo_curve_to(cr, 620, 400, 640, 372, 660, 372);
+  cairo_curve_to(cr, 690, 372, 700, 420, 790, 440);
+  cairo_line_to(cr, 790, 450);
+  cairo_close_path(cr);
+  SetColour(cr, Shade(kSnailBody, 0.6));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, kSnailBody);
+  cairo_fill(cr);
+  static const double kStalks[2][4] = {{650, 380, 654, 315}, {668, 382, 701, 284}};
+  for (const double* e : kStalks) {
+    cairo_move_to(cr, e[0], e[1]);
+    cairo_curve_to(cr, e[0], e[1] - 25, e[2], e[3] + 25, e[2], e[3]);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 7);
+    SetColour(cr, Shade(kSnailBody, 0.6));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 4.5);
+    SetColour(cr, kSnailBody);
     cairo_stroke(cr);
   }
+  // the shell: a spiral on the back
+  cairo_arc(cr, 730, 392, 44, 0, 2 * kArtPi);
+  SetColour(cr, Shade(kShell, 0.55));
+  cairo_fill(cr);
+  cairo_arc(cr, 730, 392, 41, 0, 2 * kArtPi);
+  SetColour(cr, kShell);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  for (int k = 0; k <= 120; k++) {
+    const double a = k * 0.11, r = 36 - k * 0.28;
+    cairo_line_to(cr, 730 + std::cos(a) * r, 392 + std::sin(a) * r);
+  }
+  SetColour(cr, Shade(kShell, 0.6));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  GlossSpot(cr, 716, 372, 12, 7, 0.3);
 }
 
-void DrawHandTapStrip(cairo_t* cr, int, int h) {
-  for (int f = 0; f < 4; f++) {
-    double x = f * h, lift = (f % 2) * h * 0.15;
-    PanelDraw(cr, x + h * 0.25, h * 0.35 - lift, h * 0.5, h * 0.4, 10, kSkin, Shade(kSkin, 0.5), 2);
-    for (int k = 0; k < 4; k++) {
-      PanelDraw(cr, x + h * (0.27 + 0.12 * k), h * 0.2 - lift, h * 0.1, h * 0.22, 4, kSkin, Shade(kSkin, 0.5), 1.5);
+// The two eyeball places of the snail and its rims.
+constexpr double kEyeR = 11;
+static void EyeballDraw(cairo_t* cr, double cx, double cy) {
+  cairo_arc(cr, cx, cy, kEyeR, 0, 2 * kArtPi);
+  SetColour(cr, kArtInk);
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, kEyeR - 1.5, 0, 2 * kArtPi);
+  SetColour(cr, kWhite);
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy - 4.5, 4, 0, 2 * kArtPi);  // the pupil looks up at angle 0
+  SetColour(cr, kArtInk);
+  cairo_fill(cr);
+  GlossSpot(cr, cx - 3, cy - 5, 2, 1.5, 0.8);
+}
+
+static void EyeRimDraw(cairo_t* cr, double cx, double cy) {
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_arc(cr, cx, cy, kEyeR + 3, 0, 2 * kArtPi);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, kEyeR - 0.5, 0, 2 * kArtPi);
+  SetColour(cr, Shade(kSnailBody, 0.75));
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+// The backdrops' part of the scene, everything in front of the balloon.
+static void FrontSceneDraw(cairo_t* cr, int w, int h, bool stones) {
+  GroundDraw(cr, w, h);
+  if (stones) {
+    for (const tStone& s : kStones3) StoneDraw(cr, s, kStoneRest);
+  }
+  SnailDraw(cr);
+  FigureDraw(cr, tFace{});
+  LoopsDraw(cr, false, false);
+}
+
+void DrawTitleBackdrop(cairo_t* cr, int w, int h) { SkyDraw(cr, w, h); }
+
+// The front layer also carries the sky wherever the back layer has no tile,
+// so that the two together cover the whole screen.
+void DrawTitleForeground(cairo_t* cr, int w, int h) {
+  for (int r = 0; r < kTileRows; r++) {
+    for (int c = 0; c < kTileColumns; c++) {
+      if (kTitleBgMask[r * kTileColumns + c]) continue;
+      cairo_save(cr);
+      cairo_rectangle(cr, c * kTileSize, r * kTileSize, kTileSize, kTileSize);
+      cairo_clip(cr);
+      SkyDraw(cr, w, h);
+      cairo_restore(cr);
+    }
+  }
+  FrontSceneDraw(cr, w, h, true);
+}
+
+// ---- overlays cut from the scene ------------------------------------------------------
+// Draws `draw` with the screen point (sx, sy) at (x, y), clipped to w x h there.
+template <typename Draw>
+static void Cut(cairo_t* cr, double x, double y, double w, double h, double sx, double sy, Draw draw) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  cairo_translate(cr, x - sx, y - sy);
+  draw();
+  cairo_restore(cr);
+}
+
+// Stone highlights: frame 0 hovered, frame 1 pressed; quarters of 32 rows
+// hold the top-scores, settings and exit stones; the band 106..122 the Kumo
+// labels.
+void DrawHighlightStoneStrip(cairo_t* cr, int, int h) {
+  static const char* kLabels[2] = {"Stars left", "Droplets left"};
+  static const int kWidths[2] = {64, 90};
+  for (int f = 0; f < 2; f++) {
+    for (int q = 0; q < 3; q++) {
+      Cut(cr, f * h, 32 * q, h, 32, 151, 368 + 46 * q,
+          [&] { StoneDraw(cr, kStones3[q], f == 0 ? kStoneLit : kStonePressed); });
+    }
+    OutlinedTextDraw(cr, f * h + 1, 106, kWidths[f] - 2, 16, kLabels[f], 12, kArtCream, {1.0, 0.85, 0.45, 1}, kArtInk,
+                     1.6);
+  }
+}
+
+// Frame 0: the four-stone column on its patch of hillside, hiding the three
+// stones of the backdrop; frames 1 and 2 the stones lit and pressed, one per
+// quarter.
+void DrawHighlightStone2Strip(cairo_t* cr, int, int h) {
+  Cut(cr, 0, 0, h, h, 148, 360, [&] {
+    GroundDraw(cr, kScreenW, kScreenH);
+    for (const tStone& s : kStones4) StoneDraw(cr, s, kStoneRest);
+  });
+  for (int f = 1; f < 3; f++) {
+    for (int q = 0; q < 4; q++) {
+      Cut(cr, f * h, 32 * q, h, 32, 148, 360 + 32 * q,
+          [&] { StoneDraw(cr, kStones4[q], f == 1 ? kStoneLit : kStonePressed); });
     }
   }
 }
 
-void DrawFootTapStrip(cairo_t* cr, int, int h) {
-  for (int f = 0; f < 4; f++) {
-    double x = f * h, lift = (f % 2) * h * 0.12;
+// The about loops lit (frame 0 hovered, frame 1 pressed) in register with
+// the backdrop; frame 0's bottom rows the statistics glyphs: lines x 0..8,
+// pieces x 8..17, rows 113..128.
+void DrawLoopSignsStrip(cairo_t* cr, int, int h) {
+  for (int f = 0; f < 2; f++) {
+    Cut(cr, f * h, 0, h, 81, 442, 306, [&] { LoopsDraw(cr, true, f == 1); });
+  }
+  for (int i = 0; i < 3; i++) {  // lines: three bars
+    RoundedRect(cr, 1, 115 + i * 4, 6, 2.5, 1);
+    SetColour(cr, kArtCream);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 16, 127, 6, kArtPi, 1.5 * kArtPi);  // pieces: a small curve
+  SetColour(cr, kTubeBlue.shine);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+// The face: upper halves the eyes closing step by step (frame 4 shut), lower
+// halves of frames 0..2 the mouth moving to its held pose, frame 4's lower
+// half the squeezed face of a poke (drawn at the upper face's place), frame
+// 3's lower half the balloon's side puffs.
+void DrawMascotFacesStrip(cairo_t* cr, int, int h) {
+  const double half = h / 2.0;
+  for (int f = 0; f < 5; f++) {
+    tFace upper;
+    upper.eyes = 1 - f * 0.25;
+    Cut(cr, f * h, 0, h, half, 509, 174, [&] { TitleFaceDraw(cr, upper); });
+  }
+  for (int f = 0; f < 3; f++) {
+    tFace lower;
+    lower.mouth = f;
+    Cut(cr, f * h, half, h, half, 509, 206, [&] { TitleFaceDraw(cr, lower); });
+  }
+  tFace poke;
+  poke.squeezed = true;
+  Cut(cr, 4 * h, half, h, half, 509, 174, [&] { TitleFaceDraw(cr, poke); });
+  for (int k = 0; k < 2; k++) {  // two puffs blowing right, x 0..6 and 6..12, rows 33..46
     cairo_save(cr);
-    cairo_translate(cr, x + h / 2.0, h * 0.6 - lift);
-    cairo_scale(cr, 1.0, 0.45);
-    cairo_arc(cr, 0, 0, h * 0.38, 0, 6.2832);
+    cairo_translate(cr, 3 * h + 6 * k + 3, half + 7.5);
+    cairo_scale(cr, 2.6, 6);
+    cairo_arc(cr, 0, 0, 1, -kArtPi / 2, kArtPi / 2);
     cairo_restore(cr);
-    SetColour(cr, {0.6, 0.3, 0.2, 1});
+    cairo_close_path(cr);
+    SetColour(cr, WithAlpha(kWhite, k == 0 ? 0.9 : 0.7));
     cairo_fill(cr);
   }
 }
 
-// The title balloon: six frames of a hot-air balloon, the burner flame in
-// the last ones.
-void DrawAirBalloonStrip(cairo_t* cr, int, int h) {
-  static const tColour kColours[6] = {{0.9, 0.3, 0.3, 1}, {0.95, 0.6, 0.2, 1}, {0.9, 0.3, 0.3, 1},
-                                      {1.0, 0.5, 0.5, 1}, {0.9, 0.3, 0.3, 1},  {0.9, 0.3, 0.3, 1}};
-  for (int f = 0; f < 6; f++) {
-    double cx = f * h + h / 2.0;
-    BalloonDraw(cr, cx, h * 0.4, h * 0.33, kColours[f]);
-    PanelDraw(cr, cx - h * 0.1, h * 0.8, h * 0.2, h * 0.14, 3, kWood, Shade(kWood, 0.5), 1.5);
-    if (f >= 4) DropletDraw(cr, cx, h * 0.74, h * 0.12 * (f - 3), {1.0, 0.6, 0.1, 1});
+// The hand: frames 1..3 rest, half and up (frame 0 as at rest).
+void DrawHandTapStrip(cairo_t* cr, int, int h) {
+  static const double kLift[4] = {0, 0, 4, 9};
+  for (int f = 0; f < 4; f++) Cut(cr, f * h, 0, h, h, 496, 315, [&] { HandDraw(cr, kLift[f]); });
+}
+
+// The foot: frames 0..2 rest, half and up (frame 3 as at rest).
+void DrawFootTapStrip(cairo_t* cr, int, int h) {
+  static const double kLift[4] = {0, 4, 8, 0};
+  for (int f = 0; f < 4; f++) Cut(cr, f * h, 0, h, h, 454, 395, [&] { FootDraw(cr, kLift[f]); });
+}
+
+// The snail's eyes: the left eyeball about (49, 18), the right about (49, 50),
+// pupils up; the fixed rims in the left quadrants about (14, 14) and (16, 46).
+void DrawSnailEyes(cairo_t* cr, int, int) {
+  EyeballDraw(cr, 49, 18);
+  EyeballDraw(cr, 49, 50);
+  EyeRimDraw(cr, 14, 14);
+  EyeRimDraw(cr, 16, 46);
+}
+
+// ---- the logo and the balloon -----------------------------------------------------------
+constexpr double kLogoSize = 62;
+static const tColour kLogoTop = {1.0, 0.93, 0.45, 1};
+static const tColour kLogoBottom = {1.0, 0.55, 0.10, 1};
+
+// The emblem: a loop of glossy tube in a ring of cloud puffs, round.
+void DrawTitleLogo1(cairo_t* cr, int w, int h) {
+  const double c = w / 2.0;
+  for (int k = 0; k < 12; k++) {
+    const double a = k * kArtPi / 6;
+    PuffRimDraw(cr, c + std::cos(a) * 96, c + std::sin(a) * 96, 18, 7, k, 2, kArtCloudRim);
   }
+  for (int k = 0; k < 12; k++) {
+    const double a = k * kArtPi / 6;
+    PuffBodyDraw(cr, c + std::cos(a) * 96, c + std::sin(a) * 96, 18, 7, k, kArtCloud);
+  }
+  (void)h;
+  TubeRingDraw(cr, c, c, 78, kTubeBlue, 22, 16, 5);
 }
 
-
-void DrawSnailEyes(cairo_t* cr, int w, int h) { EyeDraw(cr, w / 2.0, h / 2.0, w * 0.4, 0); }
-
-// ---- the about box ---------------------------------------------------------------
-// The box's frame, the well's backdrop and every text the box cuts out of
-// "aboutram.tga" and "abouttexter.tga"; the falling-blocks cells.
-
-static const tColour kAboutWood = {0.74, 0.52, 0.32, 1};
-static const tColour kWellNavy = {0.13, 0.16, 0.33, 1};
-constexpr double kCreditSize = 13;
-constexpr double kWordSize = 12.5;
-constexpr double kLabelSize = 11;
-
-// A credit line's text, left-aligned in its 18-row slot.
-static double CreditText(cairo_t* cr, double x0, double x1, double y0, const char* text) {
-  return OutlinedTextAt(cr, x0 + 2, y0 + 14, text, kCreditSize, kArtCream, Shade(kArtCream, 0.82), kArtInk, 2,
-                        x1 - x0 - 4);
+// The words: at rest VEL, MO and RA read VELMORA in one lettering.
+static void LogoLetters(cairo_t* cr, double x, double baseline, const char* text, double width) {
+  OutlinedTextAt(cr, x, baseline, text, kLogoSize, kLogoTop, kLogoBottom, kArtInk, 4, width);
 }
-
-// A word of the message line (or a toggle's name), in gold.
-static void WordText(cairo_t* cr, double x0, double x1, double y0, const char* text, double size = kWordSize,
-                     double baseline = 14) {
-  OutlinedTextAt(cr, x0 + 1, y0 + baseline, text, size, kArtGold, kArtGoldDark, kArtInk, 2, x1 - x0 - 2);
+void DrawTitleLogo2(cairo_t* cr, int, int) {
+  // spaced to meet VEL at screen x 138 and RA at 332
+  LogoLetters(cr, 40, 150, "M", 94);
+  LogoLetters(cr, 226 - OutlinedTextAdvance(cr, "O", kLogoSize), 150, "O", 94);
 }
+void DrawTitleLogo3(cairo_t* cr, int, int) { LogoLetters(cr, 6, 86, "VEL", 118); }
+void DrawTitleLogo4(cairo_t* cr, int, int) { LogoLetters(cr, 3, 86, "RA", 118); }
 
-// The frame as it stands on the screen (x 290..517, y 100..459, drawn from
-// (0, 0)): a wooden border round the well, open over it, a wide bottom band
-// under it. Every part that the box stretches is the same along its stretch.
-constexpr int kFrameW = 227, kFrameH = 359;
-constexpr int kHoleX0 = 13, kHoleY0 = 13, kHoleX1 = 207, kHoleY1 = 307;
-
-static void FrameOnScreen(cairo_t* cr) {
-  RoundedRect(cr, 1, 1, kFrameW - 2, kFrameH - 2, 14);
-  SetColour(cr, Shade(kAboutWood, 0.45));
-  cairo_fill(cr);
-  RoundedRect(cr, 2.5, 2.5, kFrameW - 5, kFrameH - 5, 12.5);
-  SetColour(cr, kAboutWood);
-  cairo_fill(cr);
-  // a lit outer bevel on the top and left, a shaded one on the bottom and right
-  cairo_set_line_width(cr, 2);
-  RoundedRect(cr, 4, 4, kFrameW - 8, kFrameH - 8, 11);
-  SetColour(cr, WithAlpha(Shade(kAboutWood, 1.3), 0.8));
-  cairo_stroke(cr);
-  // the groove round the well
-  cairo_set_line_width(cr, 3);
-  cairo_rectangle(cr, kHoleX0 - 4.5, kHoleY0 - 4.5, kHoleX1 - kHoleX0 + 9, kHoleY1 - kHoleY0 + 9);
-  SetColour(cr, Shade(kAboutWood, 0.72));
-  cairo_stroke(cr);
-  // the well's dark lip, then the opening
-  cairo_rectangle(cr, kHoleX0 - 2, kHoleY0 - 2, kHoleX1 - kHoleX0 + 4, kHoleY1 - kHoleY0 + 4);
-  SetColour(cr, Shade(kAboutWood, 0.35));
-  cairo_fill(cr);
-  cairo_rectangle(cr, kHoleX0, kHoleY0, kHoleX1 - kHoleX0, kHoleY1 - kHoleY0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_fill(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-}
-
-// The frame's pieces: screen place (relative to the frame) and texels.
-struct tFrameSlice {
-  int sx, sy, tx0, ty0, tx1, ty1;
-};
-static const tFrameSlice kFrameSlices[] = {
-    {0, 0, 0, 0, 17, 15},     {17, 0, 17, 0, 20, 15},   {202, 0, 47, 0, 72, 15},
-    {0, 15, 0, 15, 17, 20},   {202, 15, 47, 15, 72, 20}, {0, 300, 0, 20, 20, 79},  // 17..20 unused, kept alike
-    {17, 300, 20, 20, 22, 79}, {92, 300, 22, 20, 42, 79}, {112, 300, 42, 20, 47, 79},
-    {202, 300, 47, 20, 72, 79},
-};
-
-// The well's backdrop, nine pieces at x 93..128, y 0..35: flat navy that
-// darkens toward the well's edges.
-static void WellBackdrop(cairo_t* cr) {
-  for (int v = 0; v < 35; v++) {
-    for (int u = 0; u < 35; u++) {
-      double dx = u < 15 ? u : u < 23 ? 99 : (34 - u) * 15.0 / 12;
-      double dy = v < 15 ? v : v < 20 ? 99 : 34 - v;
-      double d = std::min(dx, dy);
-      double f = d >= 6 ? 1 : 0.55 + 0.45 * d / 6;
-      cairo_rectangle(cr, 93 + u, v, 1, 1);
-      SetColour(cr, Shade(kWellNavy, f));
+// The balloon: 0 pressed, 1 lit, 2 at rest, 3 and 4 two flames, 5 lit with
+// flame; the envelope covers x 28..101, y 24..59 (the hit area), the basket
+// hangs below with its side burners at y 100..118.
+void DrawAirBalloonStrip(cairo_t* cr, int, int h) {
+  static const tColour kBody = {0.90, 0.30, 0.30, 1};
+  for (int f = 0; f < 6; f++) {
+    const double x = f * h, cx = x + 64.5;
+    const bool lit = f == 1 || f == 5;
+    const tColour body = f == 0 ? Shade(kBody, 0.75) : lit ? Shade(kBody, 1.2) : kBody;
+    // ropes and basket
+    cairo_move_to(cr, cx - 28, 80);
+    cairo_line_to(cr, cx - 12, 100);
+    cairo_move_to(cr, cx + 28, 80);
+    cairo_line_to(cr, cx + 12, 100);
+    SetColour(cr, Shade(kWood, 0.6));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    PanelDraw(cr, cx - 13, 100, 26, 18, 3, kWood, Shade(kWood, 0.5), 1.5);
+    if (f >= 3) {  // the flame
+      const double size = f == 4 ? 14 : 10;
+      DropletDraw(cr, cx, 92 - size * 0.3, size, {1.0, 0.65, 0.15, 1});
+    }
+    // the envelope in stripes
+    cairo_save(cr);
+    cairo_arc(cr, cx, 46, 44, 0, 2 * kArtPi);
+    cairo_clip(cr);
+    for (int k = -4; k <= 4; k++) {
+      cairo_rectangle(cr, cx + k * 11 - 5.5, 0, 11, 92);
+      SetColour(cr, k % 2 == 0 ? body : Shade(kArtCream, lit ? 1.0 : 0.95));
       cairo_fill(cr);
     }
-  }
-}
-
-void DrawAboutFrame(cairo_t* cr, int, int) {
-  tCanvas frame = CanvasCreate(kFrameW, kFrameH);
-  FrameOnScreen(frame.cr);
-  cairo_surface_flush(frame.surface);
-  for (const tFrameSlice& s : kFrameSlices) {
-    cairo_set_source_surface(cr, frame.surface, s.tx0 - s.sx, s.ty0 - s.sy);
-    cairo_rectangle(cr, s.tx0, s.ty0, s.tx1 - s.tx0, s.ty1 - s.ty0);
-    cairo_fill(cr);
-  }
-  CanvasDestroy(&frame);
-  WellBackdrop(cr);
-  // credit 23, the last toggle line, ends in the ghost's word
-  CreditText(cr, 0, 62, 81, "F6");
-  WordText(cr, 64, 112, 81, "Ghost");
-  WordText(cr, 0, 52, 99, "off");
-  WordText(cr, 54, 115, 99, "Four cells");
-}
-
-// The colon of the best-score message, x 115..119, y 130..141.
-static void ColonGlyph(cairo_t* cr) {
-  for (int y : {131, 137}) {
-    RoundedRect(cr, 115.5, y - 0.5, 3, 3, 1);
-    SetColour(cr, kArtInk);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 116, y, 2, 2);
-    SetColour(cr, kArtGold);
-    cairo_fill(cr);
-  }
-}
-
-// A 6 x 6 bevelled cell for the small shape pictures.
-static void SmallCell(cairo_t* cr, double x, double y, tColour c) {
-  cairo_rectangle(cr, x, y, 6, 6);
-  SetColour(cr, Shade(c, 0.45));
-  cairo_fill(cr);
-  cairo_rectangle(cr, x + 1, y + 1, 4, 4);
-  SetColour(cr, c);
-  cairo_fill(cr);
-  cairo_rectangle(cr, x + 1, y + 1, 3, 1);
-  SetColour(cr, Shade(c, 1.35));
-  cairo_fill(cr);
-}
-
-void DrawAboutTexts(cairo_t* cr, int, int) {
-  struct tLine {
-    int x0, x1, y0;
-    const char* text;
-  };
-  // the credits: this project and its roles
-  static const tLine kCredits[] = {
-      {0, 113, 162, "Velmora"},           {0, 113, 180, "a sky of loops"},
-      {0, 113, 198, "Design and code"},   {0, 113, 216, "by the Velmora"},
-      {20, 113, 234, "Pictures"},         {0, 172, 0, "Made with our own tools:"},
-      {0, 172, 18, "every picture drawn"}, {0, 172, 36, "and every sound played"},
-      {0, 172, 54, "by the project's own"}, {0, 172, 72, "generators"},
-      {0, 172, 90, "Thanks to"},          {0, 172, 108, "everyone who plays"},
-      {0, 152, 144, "arrows, space, pause"}, {172, 220, 0, "puzzle"},
-      {172, 212, 18, "team"},             {223, 254, 0, "sounds"},
-      {216, 243, 18, "and"},
-  };
-  for (const tLine& l : kCredits) CreditText(cr, l.x0, l.x1, l.y0, l.text);
-  // credit 12 carries the colon the best-score message borrows
-  const double keysWidth = std::min(110.0, OutlinedTextAdvance(cr, "Blocks keys", kCreditSize));
-  OutlinedTextAt(cr, 113 - keysWidth, 126 + 14, "Blocks keys", kCreditSize, kArtCream, Shade(kArtCream, 0.82),
-                 kArtInk, 2, 110);
-  ColonGlyph(cr);
-  CreditText(cr, 120, 172, 126, "below");
-  // the toggle lines of the roll's last block: the key, then its word
-  static const tLine kToggles[] = {
-      {114, 256, 162, "Next shape"}, {114, 256, 180, "Statistics"}, {114, 256, 198, "Five cells"},
-      {114, 256, 216, "Step mode"},  {114, 256, 234, "Text under"},
-  };
-  for (int i = 0; i < 5; i++) {
-    char key[4] = {'F', (char)('1' + i), 0, 0};
-    CreditText(cr, 114, 176, kToggles[i].y0, key);
-    WordText(cr, 179, 256, kToggles[i].y0, kToggles[i].text);
-  }
-  // the message words; shared texels read right in every message using them
-  WordText(cr, 172, 202, 36, "Level", kLabelSize, 11);  // also the level label
-  WordText(cr, 203, 221, 36, "up", kLabelSize, 11);
-  WordText(cr, 223, 252, 36, "Step");
-  WordText(cr, 172, 203, 54, "Fast");
-  WordText(cr, 204, 256, 54, "mode");
-  WordText(cr, 172, 211, 72, "Text");
-  WordText(cr, std::max(211.0, 176 + OutlinedTextAdvance(cr, "Text", kWordSize)), 242, 72, "under");
-  WordText(cr, 172, 202, 90, "over");
-  WordText(cr, 204, 249, 90, "Paused");
-  WordText(cr, 172, 239, 108, "Game over");
-  WordText(cr, 172, 199, 126, "New");
-  WordText(cr, 200, 256, 126, "record");
-  // small digits, 10 x 14 from (155, 144)
-  for (int d = 0; d < 10; d++) {
-    char t[2] = {(char)('0' + d), 0};
-    OutlinedTextDraw(cr, 155 + 10 * d, 144, 10, 14, t, 13, kArtCream, Shade(kArtGold, 1.05), kArtInk, 1.5);
-  }
-  // the cells of the small shape pictures: the next shape, the statistics
-  SmallCell(cr, 1, 249, kArtCream);
-  SmallCell(cr, 8, 249, {0.55, 0.8, 1.0, 1});
-}
-
-// Falling-blocks cells: seven bevelled colours in 20-pixel cells, colour k
-// at column (k - 1) mod 3, row (k - 1) div 3, each in a dark ring.
-void DrawBlocks(cairo_t* cr, int, int) {
-  static const tColour kColours[7] = {
-      {0.92, 0.26, 0.24, 1}, {0.97, 0.58, 0.16, 1}, {0.96, 0.84, 0.22, 1}, {0.36, 0.78, 0.30, 1},
-      {0.24, 0.78, 0.84, 1}, {0.30, 0.46, 0.95, 1}, {0.70, 0.36, 0.90, 1},
-  };
-  for (int k = 0; k < 7; k++) {
-    const double x = (k % 3) * 20, y = (k / 3) * 20;
-    const tColour c = kColours[k];
-    cairo_rectangle(cr, x, y, 20, 20);
-    SetColour(cr, Shade(c, 0.3));
-    cairo_fill(cr);
-    // bevels: lit top and left, shaded bottom and right
-    cairo_move_to(cr, x + 1, y + 1);
-    cairo_line_to(cr, x + 19, y + 1);
-    cairo_line_to(cr, x + 16, y + 4);
-    cairo_line_to(cr, x + 4, y + 4);
-    cairo_line_to(cr, x + 4, y + 16);
-    cairo_line_to(cr, x + 1, y + 19);
-    cairo_close_path(cr);
-    SetColour(cr, Shade(c, 1.35));
-    cairo_fill(cr);
-    cairo_move_to(cr, x + 19, y + 19);
-    cairo_line_to(cr, x + 19, y + 1);
-    cairo_line_to(cr, x + 16, y + 4);
-    cairo_line_to(cr, x + 16, y + 16);
-    cairo_line_to(cr, x + 4, y + 16);
-    cairo_line_to(cr, x + 1, y + 19);
-    cairo_close_path(cr);
-    SetColour(cr, Shade(c, 0.62));
-    cairo_fill(cr);
-    VerticalGradient(cr, x + 4, y + 4, 12, 12, Shade(c, 1.08), Shade(c, 0.88));
-    GlossSpot(cr, x + 8, y + 7, 3, 1.6, 0.45);
+    cairo_restore(cr);
+    cairo_arc(cr, cx, 46, 44, 0, 2 * kArtPi);
+    SetColour(cr, Shade(body, 0.5));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    GlossSpot(cr, cx - 16, 26, 12, 7, lit ? 0.6 : 0.4);
   }
 }

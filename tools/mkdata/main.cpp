@@ -1,5 +1,7 @@
 // mkdata <stage folder>: draws every picture of the data archive and writes
 // each as a 32-bit TGA into the stage folder, where mkarchive packs them.
+// mkdata --icons <folder>: draws the window icon at the desktop's icon sizes
+// as velmora-<n>.png, for the installation.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -173,9 +175,34 @@ static void MarginsClear(tCanvas* canvas, const char* name) {
   FrameMarginClear(canvas->cr, 0, 0, canvas->width, canvas->height, 1);
 }
 
+// The sizes the desktop's icon theme looks for. The icon's painter draws on
+// a 32-pixel grid; each size scales the drawing itself, so every size is
+// drawn sharp rather than resampled.
+static const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kIconGrid = 32;
+
+static int IconsWrite(const char* folder) {
+  for (int size : kIconSizes) {
+    tCanvas canvas = CanvasCreate(size, size);
+    cairo_scale(canvas.cr, (double)size / kIconGrid, (double)size / kIconGrid);
+    DrawWindowIcon(canvas.cr, kIconGrid, kIconGrid);
+    std::string path = std::string(folder) + "/velmora-" + std::to_string(size) + ".png";
+    cairo_surface_flush(canvas.surface);
+    bool ok = cairo_status(canvas.cr) == CAIRO_STATUS_SUCCESS &&
+              cairo_surface_write_to_png(canvas.surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    CanvasDestroy(&canvas);
+    if (!ok) {
+      fprintf(stderr, "mkdata: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 3 && strcmp(argv[1], "--icons") == 0) return IconsWrite(argv[2]);
   if (argc != 2) {
-    fprintf(stderr, "usage: mkdata <stage folder>\n");
+    fprintf(stderr, "usage: mkdata <stage folder> | mkdata --icons <folder>\n");
     return 2;
   }
   for (int i = 0; i < kImageSpecCount; i++) {

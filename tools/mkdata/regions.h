@@ -29,6 +29,28 @@ constexpr int kArtClockX = 401, kArtClockY = 507, kArtClockRadius = 64;
 constexpr int kArtEyes[2][2] = {{268, 459}, {284, 451}};
 constexpr int kArtEyeRadius = 16;
 
+// The title screen (screen pixels): the logo's open circle and the right
+// word's travel, the stone hit bands of both layouts (x range, the band's
+// y bounds at d = 0 and the slope divisor), the about item's 22 rectangles
+// (inclusive) and the snail's eyes.
+constexpr int kArtLogoX = 227, kArtLogoY = 180, kArtLogoRadius = 120;
+constexpr int kArtLogoWord[4] = {331, 116, 492, 244};
+struct tArtStoneBand {
+  int x0, x1, y0, y1, divisor;
+};
+inline constexpr tArtStoneBand kArtStones3[3] = {
+    {155, 263, 367, 401, 10}, {172, 256, 414, 449, 10}, {197, 243, 461, 495, 10}};
+inline constexpr tArtStoneBand kArtStones4[4] = {
+    {170, 253, 367, 397, 8}, {158, 265, 402, 432, 8}, {176, 260, 434, 465, 8}, {198, 245, 467, 494, 8}};
+inline constexpr int kArtAboutRects[22][4] = {
+    {463, 490, 318, 328}, {455, 503, 328, 338}, {451, 474, 338, 344}, {444, 469, 344, 368},
+    {453, 501, 365, 375}, {468, 475, 360, 365}, {465, 495, 375, 383}, {475, 490, 383, 387},
+    {483, 507, 358, 365}, {489, 507, 337, 358}, {481, 489, 337, 345}, {518, 545, 308, 318},
+    {510, 558, 318, 328}, {506, 529, 328, 334}, {499, 524, 334, 358}, {508, 556, 355, 365},
+    {523, 530, 350, 355}, {520, 550, 365, 373}, {530, 545, 373, 377}, {538, 565, 348, 355},
+    {544, 567, 327, 348}, {536, 544, 327, 335}};
+constexpr int kArtBalloonStartX = 295, kArtBalloonStartY = 461;
+
 inline constexpr tArtRegion kArtRegions[] = {
     // label atlas: stone digits 0..7 on the top row, 8 and 9 below
     {"stensiffror.tga", 0, 0, 16, 24, "0", kRegionFill},
@@ -191,6 +213,56 @@ inline constexpr tArtRegion kArtRegions[] = {
     {"blokka.tga", 20, 20, 40, 40, "colour 5", kRegionFill},
     {"blokka.tga", 40, 20, 60, 40, "colour 6", kRegionFill},
     {"blokka.tga", 0, 40, 20, 60, "colour 7", kRegionFill},
+    // the title: balloon envelopes, highlight quarters, the about loops lit, the glyphs,
+    // the face halves and the snail's eyes
+    {"luftball_128_5.tga", 28, 24, 101, 60, "envelope 0", kRegionFill},
+    {"luftball_128_5.tga", 156, 24, 229, 60, "envelope 1", kRegionFill},
+    {"luftball_128_5.tga", 284, 24, 357, 60, "envelope 2", kRegionFill},
+    {"luftball_128_5.tga", 412, 24, 485, 60, "envelope 3", kRegionFill},
+    {"luftball_128_5.tga", 540, 24, 613, 60, "envelope 4", kRegionFill},
+    {"luftball_128_5.tga", 668, 24, 741, 60, "envelope 5", kRegionFill},
+    {"highlight_sten.tga", 0, 0, 128, 32, "top scores lit", kRegionFill},
+    {"highlight_sten.tga", 0, 32, 128, 64, "settings lit", kRegionFill},
+    {"highlight_sten.tga", 0, 64, 128, 96, "exit lit", kRegionFill},
+    {"highlight_sten.tga", 128, 0, 256, 32, "top scores pressed", kRegionFill},
+    {"highlight_sten.tga", 128, 32, 256, 64, "settings pressed", kRegionFill},
+    {"highlight_sten.tga", 128, 64, 256, 96, "exit pressed", kRegionFill},
+    {"highlight_sten2.tga", 128, 0, 256, 32, "tutorial lit", kRegionFill},
+    {"highlight_sten2.tga", 128, 32, 256, 64, "top scores lit", kRegionFill},
+    {"highlight_sten2.tga", 128, 64, 256, 96, "settings lit", kRegionFill},
+    {"highlight_sten2.tga", 128, 96, 256, 128, "exit lit", kRegionFill},
+    {"highlight_sten2.tga", 256, 0, 384, 32, "tutorial pressed", kRegionFill},
+    {"highlight_sten2.tga", 256, 32, 384, 64, "top scores pressed", kRegionFill},
+    {"highlight_sten2.tga", 256, 64, 384, 96, "settings pressed", kRegionFill},
+    {"highlight_sten2.tga", 256, 96, 384, 128, "exit pressed", kRegionFill},
+    {"loopar.tga", 0, 0, 128, 81, "loops lit", kRegionFill},
+    {"loopar.tga", 128, 0, 256, 81, "loops pressed", kRegionFill},
+    {"loopar.tga", 0, 113, 8, 128, "lines", kRegionFill},
+    {"loopar.tga", 8, 113, 17, 128, "pieces", kRegionFill},
+    {"ansiktsuttryck.tga", 0, 0, 64, 32, "eyes 0", kRegionFill},
+    {"ansiktsuttryck.tga", 64, 0, 128, 32, "eyes 1", kRegionFill},
+    {"ansiktsuttryck.tga", 128, 0, 192, 32, "eyes 2", kRegionFill},
+    {"ansiktsuttryck.tga", 192, 0, 256, 32, "eyes 3", kRegionFill},
+    {"ansiktsuttryck.tga", 256, 0, 320, 32, "eyes 4", kRegionFill},
+    {"ansiktsuttryck.tga", 0, 32, 64, 64, "mouth 0", kRegionFill},
+    {"ansiktsuttryck.tga", 64, 32, 128, 64, "mouth 1", kRegionFill},
+    {"ansiktsuttryck.tga", 128, 32, 192, 64, "mouth 2", kRegionFill},
+    {"ansiktsuttryck.tga", 192, 33, 198, 47, "puff 0", kRegionFill},
+    {"ansiktsuttryck.tga", 198, 33, 204, 47, "puff 1", kRegionFill},
+    {"ansiktsuttryck.tga", 256, 32, 320, 64, "poke", kRegionFill},
+    {"snigelogon.tga", 34, 0, 64, 32, "left eyeball", kRegionFill},
+    {"snigelogon.tga", 32, 32, 64, 64, "right eyeball", kRegionFill},
+    {"snigelogon.tga", 0, 0, 32, 32, "left rim", kRegionFill},
+    {"snigelogon.tga", 0, 32, 32, 64, "right rim", kRegionFill},
+    // the title's front backdrop: the stones, the about loops, the figure's face and the snail
+    {"titelfg.tga", 151, 368, 279, 400, "top scores", kRegionFill},
+    {"titelfg.tga", 151, 414, 279, 446, "settings", kRegionFill},
+    {"titelfg.tga", 151, 460, 279, 492, "exit", kRegionFill},
+    {"titelfg.tga", 442, 306, 570, 387, "about loops", kRegionFill},
+    {"titelfg.tga", 509, 174, 573, 238, "face", kRegionFill},
+    {"titelfg.tga", 639, 297, 669, 329, "left eye", kRegionFill},
+    {"titelfg.tga", 684, 266, 716, 298, "right eye", kRegionFill},
+    {"titelfg.tga", 331, 116, 493, 245, "right word", kRegionClear},
     // backdrops: the field and the head-up display stay open
     {"fg.tga", 18, 18, 782, 432, "field", kRegionClear},
     {"fgfg.tga", 500, 450, 735, 552, "digits", kRegionClear},

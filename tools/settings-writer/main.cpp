@@ -56,6 +56,7 @@ static const tField kFields[] = {
     VL_SETTING("musicLevel", musicLevel),
     VL_SETTING("controlPreset", controlPreset),
     VL_SETTING("mouseControl", mouseControl),
+    VL_SETTING("modeHelpful", modes[kModeHelpful]),
     VL_SETTING("hideTutorial", hideTutorial),
     VL_SETTING_BYTE("alertNeverAgain", alertNeverAgain),
     VL_SETTING_TEXT("playerName", playerName),
