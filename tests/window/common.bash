@@ -122,16 +122,23 @@ wait_change() {
   fail "the picture did not change from $(basename "$3") ($2)"
 }
 
-press() {  # press WINDOW KEYS...
+# press WINDOW KEYS...: each key down for a few frames, as a hand presses
+# it; the title reads Enter, Escape, Up and Down as held keys, which a press
+# and release within one frame would never show.
+press() {
   local wid="$1"
   shift
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
-  xdotool key --clearmodifiers "$@"
+  local key
+  for key in "$@"; do
+    xdotool keydown --clearmodifiers "$key"
+    sleep 0.08
+    xdotool keyup "$key"
+    sleep 0.02
+  done
 }
 
-# hold WINDOW KEY [SECONDS]: holds a key down (0.15 s by default). The title
-# reads Up, Down, Enter and Escape as held keys, which a bare press and
-# release within one frame would never show.
+# hold WINDOW KEY [SECONDS]: holds a key down (0.15 s by default).
 hold() {
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool keydown --clearmodifiers "$2"
