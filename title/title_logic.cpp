@@ -304,6 +304,7 @@ static int DialogStep(double dt) {
 int TitleUpdate(double dt) {
   if (gQuitRequested) return kTitleQuit;
   NetworkPoll();
+  if (gSettings.controlPresetApplied != gSettings.controlPreset) ControlPresetApply();
   CountDown(&gTitleState.statusCountdown, dt);
   if (gNetworkRetryCountdown > 0) CountDown(&gNetworkRetryCountdown, dt);
   PopUpsOpen();
