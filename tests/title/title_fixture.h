@@ -44,6 +44,7 @@ inline void TitleStateReset() {
   gFullScreen = 0;
   gWindowDeactivated = 0;
   SettingsDefaultsSet(kSettingsDefaultsAll);
+  gSettings.controlPresetApplied = gSettings.controlPreset;  // the bindings stay as a test sets them
   gSettings.alertNeverAgain = kNeverAgainTutorialShown;
   gSettings.autoUpdateScores = 0;
   gSoundDisabled = 0;  // no alert; the sounds go to the recorder

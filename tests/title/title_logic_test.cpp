@@ -233,6 +233,7 @@ TEST_F(TitleLogic, AOpensTheAboutBoxAndClosesItUnlessBoundToAGameKey) {
   };
   for (const auto& c : cases) {
     SettingsDefaultsSet(kSettingsDefaultsPreferences);
+    gSettings.controlPresetApplied = gSettings.controlPreset;
     gSettings.alertNeverAgain = kNeverAgainTutorialShown;
     if (c.turnRight) gSettings.keys[kKeySlotTurnRight] = c.turnRight;
     if (c.drop) gSettings.keys[kKeySlotDrop] = c.drop;
@@ -426,4 +427,12 @@ TEST_F(TitleLogic, NoRetryWhereAClosedDialogsLabelWas) {
   Mouse(kMsgLeftDown, 200, 290, kButtonLeft);
   Step();
   EXPECT_EQ(gStatusLabel.hover, 0) << "the closed dialog's label is no longer there";
+}
+
+// A preset chosen in the settings reaches the bindings at the title's next step.
+TEST_F(TitleLogic, AChosenControlPresetIsAppliedAtTheNextStep) {
+  gSettings.controlPreset = 1;
+  gSettings.controlPresetApplied = 0;
+  Step();
+  EXPECT_EQ(gSettings.controlPresetApplied, 1);
 }
