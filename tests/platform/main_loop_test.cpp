@@ -24,26 +24,37 @@ class MainLoopTest : public PlatformTest {
 };
 using MainLoopDeathTest = MainLoopTest;
 
+// The title acts on held keys: Escape ends the program, Enter starts a
+// game, each only once released since the title was entered.
 TEST_F(MainLoopTest, TitleResultsChooseTheNextState) {
   const struct {
     const char* what;
     int startState;
     tOsMessage msg;
+    int heldVk;  // 0 none
+    bool alt;
     int expectedState;
   } cases[] = {
-      {"entry falls into a frame that goes on", kStateTitleEntry, Msg(kMsgOther), kStateTitleFrame},
-      {"a frame that goes on", kStateTitleFrame, Msg(kMsgOther), kStateTitleFrame},
-      {"Escape ends the program", kStateTitleFrame, KeyMsg(kMsgKeyDown, kVkEscape), kStateShutDown},
-      {"the entry's frame can end it too", kStateTitleEntry, KeyMsg(kMsgKeyDown, kVkEscape), kStateShutDown},
-      {"a quit message ends it", kStateTitleFrame, Msg(kMsgQuit), kStateShutDown},
-      {"Enter starts a game", kStateTitleFrame, KeyMsg(kMsgKeyDown, kVkReturn), kStateNewGame},
-      {"Alt+Enter starts none", kStateTitleFrame, KeyMsg(kMsgSysKeyDown, kVkReturn), kStateTitleFrame},
+      {"entry falls into a frame that goes on", kStateTitleEntry, Msg(kMsgOther), 0, false, kStateTitleFrame},
+      {"a frame that goes on", kStateTitleFrame, Msg(kMsgOther), 0, false, kStateTitleFrame},
+      {"Escape ends the program", kStateTitleFrame, KeyMsg(kMsgKeyDown, kVkEscape), kVkEscape, false, kStateShutDown},
+      {"an Escape held into the title does not", kStateTitleEntry, KeyMsg(kMsgKeyDown, kVkEscape), kVkEscape, false,
+       kStateTitleFrame},
+      {"a quit message ends it", kStateTitleFrame, Msg(kMsgQuit), 0, false, kStateShutDown},
+      {"Enter starts a game", kStateTitleFrame, KeyMsg(kMsgKeyDown, kVkReturn), kVkReturn, false, kStateNewGame},
+      {"an Enter held from the game does not", kStateTitleEntry, KeyMsg(kMsgKeyDown, kVkReturn), kVkReturn, false,
+       kStateTitleFrame},
+      {"Alt+Enter starts none", kStateTitleFrame, KeyMsg(kMsgSysKeyDown, kVkReturn), kVkReturn, true, kStateTitleFrame},
   };
   for (const auto& c : cases) {
     PlatformStateReset();
     ASSERT_TRUE(InitStuff());
     gState = c.startState;
+    gEnterLatch = 0;
+    gEscapeLatch = 0;
     gFakeOs.counter += 20000;  // 20 ms since the last frame: two logic steps
+    if (c.heldVk) gFakeOs.keys[c.heldVk] = 1;
+    if (c.alt) gFakeOs.keys[kVkAlt] = 1;
     FakeMessagePush(c.msg);
     EXPECT_TRUE(MainLoopPass()) << c.what;
     EXPECT_EQ(gState, c.expectedState) << c.what;
@@ -79,7 +90,7 @@ TEST_F(MainLoopTest, ShutdownEndsTheLoopAndClosesTheWindow) {
 
 TEST_F(MainLoopTest, ANormalQuitExitsWithStatusZero) {
   gState = kStateTitleEntry;
-  FakeMessagePush(KeyMsg(kMsgKeyDown, kVkEscape));
+  FakeMessagePush(Msg(kMsgQuit));
   EXPECT_EQ(MainLoopRun(), 0);
   EXPECT_EQ(gState, kStateShutDown);
 }
