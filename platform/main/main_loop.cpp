@@ -50,7 +50,7 @@ bool StartUpGameInit() {
   gSettingsReadOnly = 0;
   gTitleState.statusCountdown = 400;
 
-  gStatistics[0].starts += 1;
+  CounterAdd(&gStatistics[0].starts, 1);
   SettingsSave();
   return true;
 }
