@@ -125,9 +125,19 @@ void OptionMark(int mark) {
 
 static void NameTerminate(char *field) { field[kNameLength - 1] = 0; }
 
+static void CounterClean(int32_t *counter);
+static void TotalClean(double *total);
+
 void TopScoreClean(tTopScore *table) {
   for (int i = 0; i < kTopRows; i++) NameTerminate(table->name[i]);
   for (int h = 0; h < kRecordHolders; h++) NameTerminate(table->holders[h]);
+  for (int i = 0; i < kTopRows; i++) {
+    for (int32_t *c : {&table->segments[i], &table->loops[i], &table->biggest[i], &table->level[i]}) CounterClean(c);
+    TotalClean(&table->average[i]);
+  }
+  for (int32_t *c : {&table->loopSizeRecord, &table->segmentRecord, &table->loopRecord, &table->bestLoopRecord})
+    CounterClean(c);
+  TotalClean(&table->comboRecord);
 }
 
 void CounterAdd(int32_t *counter, int64_t amount) {

@@ -80,7 +80,7 @@ bool ShutDown() {
 bool MainLoopPass() {
   switch (gState) {
     case kStateStartUp:
-      if (StartUp() && ResourcesLoad(1) && SoundsLoadAll()) gState = kStateTitleEntry;
+      if (StartUp() && ResourcesLoad(1)) gState = kStateTitleEntry;
       break;
     case kStateTitleEntry:
     case kStateTitleFrame: {

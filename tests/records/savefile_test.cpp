@@ -340,9 +340,10 @@ TEST_F(SaveFiles, StartUpRemovesWhatAnInterruptedSaveLeftAndLoadsTheGoodFiles) {
   ShutDown();
 }
 
-// Counters of a crafted unlock file at the ends of int, and time totals that
-// are no numbers: each is held to its range on load, and the start counted
-// by start-up stops at the largest int instead of wrapping.
+// Counters of crafted unlock, scores and settings files at the ends of int,
+// and time totals that are no numbers: each is held to its range on load,
+// and the start counted by start-up stops at the largest int instead of
+// wrapping.
 TEST_F(SaveFiles, LoadedCountersAreHeldToTheirRangeAndStartUpCannotOverflowThem) {
   struct tCase {
     int32_t stored, loaded, afterStart;
@@ -359,9 +360,17 @@ TEST_F(SaveFiles, LoadedCountersAreHeldToTheirRangeAndStartUpCannotOverflowThem)
     gUnlock.cumulativeScore = gUnlock.cumulativeLoops = c.stored;
     gUnlock.countdowns[kCountdownTemperature] = c.stored;
     gUsageCounters[kUsageGames] = c.stored;
-    UnlockSave();
-    std::memset(&gUnlock, 0, sizeof gUnlock);
-    UnlockLoad();
+    gTopScores[1].loops[0] = gTopScores[1].loopRecord = c.stored;
+    gBlocksGame.best = gBlocksGame.score = c.stored;
+    SettingsSave();  // the unlock file with it
+    ScoresSave();
+    RecordsForget();
+    SettingsLoad();
+    ScoresLoad();
+    EXPECT_EQ(gTopScores[1].loops[0], c.loaded);
+    EXPECT_EQ(gTopScores[1].loopRecord, c.loaded);
+    EXPECT_EQ(gBlocksGame.best, c.loaded);
+    EXPECT_EQ(gBlocksGame.score, c.loaded);
     for (const tStatistics &s : gStatistics) {
       EXPECT_EQ(s.starts, c.loaded);
       EXPECT_EQ(s.games, c.loaded);
@@ -374,7 +383,6 @@ TEST_F(SaveFiles, LoadedCountersAreHeldToTheirRangeAndStartUpCannotOverflowThem)
     EXPECT_EQ(gUnlock.cumulativeLoops, c.loaded);
     EXPECT_EQ(gUnlock.countdowns[kCountdownTemperature], c.loaded);
     EXPECT_EQ(gUsageCounters[kUsageGames], c.loaded);
-    SettingsSave();  // with the crafted unlock file beside it
     FakeOsReset();
     ASSERT_TRUE(StartUp());
     EXPECT_EQ(gStatistics[0].starts, c.afterStart);
