@@ -65,6 +65,18 @@ void BM_GameUpdateBusySky(benchmark::State& state) {
 }
 BENCHMARK(BM_GameUpdateBusySky);
 
+// The same step on a fresh game's empty sky.
+void BM_GameUpdateEmptySky(benchmark::State& state) {
+  BenchGameStart();
+  double now = 0;
+  for (auto _ : state) {
+    now += 16;
+    gFakeOs.counter = (uint64_t)(now * 1000);
+    benchmark::DoNotOptimize(GameUpdate(1.0));
+  }
+}
+BENCHMARK(BM_GameUpdateEmptySky);
+
 // One frame of an idle game every 16 ms: the counters show that the wait
 // for the frame's deadline is one sleep, not a spin.
 void BM_GameFrameIdle(benchmark::State& state) {
