@@ -11,13 +11,6 @@ make_run_dir
 rm -rf "$RUN_DIR/Settings"  # nothing can be saved
 export SDL_AUDIODRIVER=no-such-driver
 
-# differs A B LIMIT GEOMETRY: the region of two shots differs by more than LIMIT.
-differs() {
-  convert "$SCREENS/$1.png" -crop "$4" +repage "$SCREENS/$1-part.png"
-  convert "$SCREENS/$2.png" -crop "$4" +repage "$SCREENS/$2-part.png"
-  above "$(difference "$SCREENS/$1-part.png" "$SCREENS/$2-part.png")" "$3"
-}
-
 readonly SOUND_BOX=339x217+231+103  # the sound alert's box
 readonly EYES=90x80+630+258
 
