@@ -123,32 +123,6 @@ void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, tColo
   cairo_pattern_destroy(p);
 }
 
-void LabelDraw(cairo_t* cr, double x, double y, double w, double h, const char* text, tColour colour,
-               double maxSize) {
-  cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  double size = maxSize;
-  cairo_text_extents_t e;
-  for (;;) {
-    cairo_set_font_size(cr, size);
-    cairo_text_extents(cr, text, &e);
-    if ((e.width <= w * 0.92 && e.height <= h * 0.85) || size <= 4) break;
-    size -= 0.5;
-  }
-  double tx = x + (w - e.width) / 2 - e.x_bearing;
-  double ty = y + (h - e.height) / 2 - e.y_bearing;
-  cairo_move_to(cr, tx, ty);
-  SetColour(cr, colour);
-  cairo_show_text(cr, text);
-  cairo_restore(cr);
-}
-
-void RegionDraw(cairo_t* cr, double x, double y, double w, double h, const char* label, tColour fill) {
-  double r = (w < h ? w : h) * 0.2;
-  PanelDraw(cr, x + 0.5, y + 0.5, w - 1, h - 1, r, fill, Shade(fill, 0.55), w < 24 || h < 12 ? 0.5 : 1.5);
-  if (label && *label) LabelDraw(cr, x + 1, y + 1, w - 2, h - 2, label, Shade(fill, 0.3), h * 0.7);
-}
-
 // One pipe segment from the cell's centre toward an edge (0 up, 1 down, 2 left, 3 right).
 static void PipeArm(cairo_t* cr, double cx, double cy, double half, int dir) {
   static const double dx[] = {0, 0, -1, 1}, dy[] = {-1, 1, 0, 0};
@@ -179,22 +153,6 @@ void PipeDraw(cairo_t* cr, double x, double y, double size, int shape, tColour b
   PipeStroke(cr, x, y, size, shape, w * 0.3, Shade(body, 1.5));
 }
 
-void CloudDraw(cairo_t* cr, double cx, double cy, double radius, tColour body, tColour edge, int lumps) {
-  for (int pass = 0; pass < 2; pass++) {
-    for (int i = 0; i < lumps; i++) {
-      double a = 2 * kPi * i / lumps;
-      double r = radius * (i % 2 ? 0.55 : 0.62);
-      double px = cx + cos(a) * radius * 0.42, py = cy + sin(a) * radius * 0.3;
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, px, py, pass == 0 ? r + 2 : r, 0, 2 * kPi);
-    }
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, pass == 0 ? radius * 0.6 + 2 : radius * 0.6, 0, 2 * kPi);
-    SetColour(cr, pass == 0 ? edge : body);
-    cairo_fill(cr);
-  }
-}
-
 void DropletDraw(cairo_t* cr, double cx, double cy, double s, tColour fill) {
   cairo_move_to(cr, cx, cy - s * 0.5);
   cairo_curve_to(cr, cx + s * 0.1, cy - s * 0.2, cx + s * 0.38, cy, cx + s * 0.38, cy + s * 0.18);
@@ -206,83 +164,4 @@ void DropletDraw(cairo_t* cr, double cx, double cy, double s, tColour fill) {
   SetColour(cr, Shade(fill, 0.5));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-}
-
-void BalloonDraw(cairo_t* cr, double cx, double cy, double r, tColour fill) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 0.85, 1.0);
-  cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-  cairo_restore(cr);
-  SetColour(cr, fill);
-  cairo_fill_preserve(cr);
-  SetColour(cr, Shade(fill, 0.5));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_move_to(cr, cx - r * 0.15, cy + r);
-  cairo_line_to(cr, cx + r * 0.15, cy + r);
-  cairo_line_to(cr, cx, cy + r * 0.9);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_arc(cr, cx - r * 0.3, cy - r * 0.35, r * 0.18, 0, 2 * kPi);
-  SetColour(cr, WithAlpha(kWhite, 0.6));
-  cairo_fill(cr);
-}
-
-void FaceDraw(cairo_t* cr, double cx, double cy, double r, double mood, double eyes, tColour skin) {
-  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  SetColour(cr, skin);
-  cairo_fill_preserve(cr);
-  SetColour(cr, Shade(skin, 0.45));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  SetColour(cr, kInk);
-  for (int side = -1; side <= 1; side += 2) {
-    double ex = cx + side * r * 0.35, ey = cy - r * 0.25;
-    cairo_save(cr);
-    cairo_translate(cr, ex, ey);
-    cairo_scale(cr, 1, eyes > 0.1 ? eyes : 0.1);
-    cairo_arc(cr, 0, 0, r * 0.12, 0, 2 * kPi);
-    cairo_restore(cr);
-    cairo_fill(cr);
-  }
-  double my = cy + r * 0.35;
-  cairo_move_to(cr, cx - r * 0.45, my - mood * r * 0.12);
-  cairo_curve_to(cr, cx - r * 0.2, my + mood * r * 0.3, cx + r * 0.2, my + mood * r * 0.3, cx + r * 0.45,
-                 my - mood * r * 0.12);
-  cairo_set_line_width(cr, r * 0.1);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-}
-
-void ArrowDraw(cairo_t* cr, double cx, double cy, double s, double degrees, tColour fill) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, degrees * kPi / 180);
-  cairo_move_to(cr, s * 0.5, 0);
-  cairo_line_to(cr, 0, -s * 0.4);
-  cairo_line_to(cr, 0, -s * 0.15);
-  cairo_line_to(cr, -s * 0.45, -s * 0.15);
-  cairo_line_to(cr, -s * 0.45, s * 0.15);
-  cairo_line_to(cr, 0, s * 0.15);
-  cairo_line_to(cr, 0, s * 0.4);
-  cairo_close_path(cr);
-  cairo_restore(cr);
-  SetColour(cr, fill);
-  cairo_fill_preserve(cr);
-  SetColour(cr, Shade(fill, 0.5));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-}
-
-void EyeDraw(cairo_t* cr, double cx, double cy, double r, double look) {
-  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  SetColour(cr, kWhite);
-  cairo_fill_preserve(cr);
-  SetColour(cr, kInk);
-  cairo_set_line_width(cr, r * 0.12);
-  cairo_stroke(cr);
-  double a = (look - 90) * kPi / 180;
-  cairo_arc(cr, cx + cos(a) * r * 0.5, cy + sin(a) * r * 0.5, r * 0.35, 0, 2 * kPi);
-  cairo_fill(cr);
 }

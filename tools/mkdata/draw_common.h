@@ -47,21 +47,9 @@ void PanelDraw(cairo_t* cr, double x, double y, double w, double h, double radiu
                tColour edge, double edgeWidth);
 void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, tColour top, tColour bottom);
 
-// Text in DejaVu Sans Bold, fitted and centred in the box.
-void LabelDraw(cairo_t* cr, double x, double y, double w, double h, const char* text, tColour colour,
-               double maxSize);
-// A labelled region of an atlas: a rounded panel with its name on it.
-void RegionDraw(cairo_t* cr, double x, double y, double w, double h, const char* label, tColour fill);
-
 // Path pieces in a square cell: 0 straight (left-right), 1 curve (bottom to
 // right), 2 crossing. `body` is the pipe colour.
 enum { kShapeStraight = 0, kShapeCurve = 1, kShapeCross = 2 };
 void PipeDraw(cairo_t* cr, double x, double y, double size, int shape, tColour body);
 
-void CloudDraw(cairo_t* cr, double cx, double cy, double radius, tColour body, tColour edge, int lumps);
 void DropletDraw(cairo_t* cr, double cx, double cy, double size, tColour fill);
-void BalloonDraw(cairo_t* cr, double cx, double cy, double radius, tColour fill);
-// A face: mood -1 sad .. 1 happy, eyes 0 closed .. 1 open.
-void FaceDraw(cairo_t* cr, double cx, double cy, double radius, double mood, double eyes, tColour skin);
-void ArrowDraw(cairo_t* cr, double cx, double cy, double size, double degrees, tColour fill);
-void EyeDraw(cairo_t* cr, double cx, double cy, double radius, double lookDegrees);

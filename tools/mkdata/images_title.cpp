@@ -155,7 +155,7 @@ struct tFace {
 };
 constexpr double kHeadX = 541, kHeadY = 207, kHeadR = 30;
 
-static void FaceDraw(cairo_t* cr, const tFace& f) {
+static void TitleFaceDraw(cairo_t* cr, const tFace& f) {
   cairo_arc(cr, kHeadX, kHeadY, kHeadR, 0, 2 * kArtPi);
   SetColour(cr, Shade(kSkin, 0.7));
   cairo_fill(cr);
@@ -257,7 +257,7 @@ static void FigureDraw(cairo_t* cr, const tFace& face) {
   cairo_stroke(cr);
   limb(518, 258, 526, 340, 9, kSkin);  // the arm down to the hand on the loop
   limb(566, 258, 590, 330, 9, kSkin);  // the other arm in her lap
-  FaceDraw(cr, face);
+  TitleFaceDraw(cr, face);
 }
 
 // The snail: eye stalks end at (654, 315) and (701, 284), under the eyes.
@@ -427,16 +427,16 @@ void DrawMascotFacesStrip(cairo_t* cr, int, int h) {
   for (int f = 0; f < 5; f++) {
     tFace upper;
     upper.eyes = 1 - f * 0.25;
-    Cut(cr, f * h, 0, h, half, 509, 174, [&] { FaceDraw(cr, upper); });
+    Cut(cr, f * h, 0, h, half, 509, 174, [&] { TitleFaceDraw(cr, upper); });
   }
   for (int f = 0; f < 3; f++) {
     tFace lower;
     lower.mouth = f;
-    Cut(cr, f * h, half, h, half, 509, 206, [&] { FaceDraw(cr, lower); });
+    Cut(cr, f * h, half, h, half, 509, 206, [&] { TitleFaceDraw(cr, lower); });
   }
   tFace poke;
   poke.squeezed = true;
-  Cut(cr, 4 * h, half, h, half, 509, 174, [&] { FaceDraw(cr, poke); });
+  Cut(cr, 4 * h, half, h, half, 509, 174, [&] { TitleFaceDraw(cr, poke); });
   for (int k = 0; k < 2; k++) {  // two puffs blowing right, x 0..6 and 6..12, rows 33..46
     cairo_save(cr);
     cairo_translate(cr, 3 * h + 6 * k + 3, half + 7.5);

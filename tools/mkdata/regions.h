@@ -254,6 +254,15 @@ inline constexpr tArtRegion kArtRegions[] = {
     {"snigelogon.tga", 32, 32, 64, 64, "right eyeball", kRegionFill},
     {"snigelogon.tga", 0, 0, 32, 32, "left rim", kRegionFill},
     {"snigelogon.tga", 0, 32, 32, 64, "right rim", kRegionFill},
+    // the title's front backdrop: the stones, the about loops, the figure's face and the snail
+    {"titelfg.tga", 151, 368, 279, 400, "top scores", kRegionFill},
+    {"titelfg.tga", 151, 414, 279, 446, "settings", kRegionFill},
+    {"titelfg.tga", 151, 460, 279, 492, "exit", kRegionFill},
+    {"titelfg.tga", 442, 306, 570, 387, "about loops", kRegionFill},
+    {"titelfg.tga", 509, 174, 573, 238, "face", kRegionFill},
+    {"titelfg.tga", 639, 297, 669, 329, "left eye", kRegionFill},
+    {"titelfg.tga", 684, 266, 716, 298, "right eye", kRegionFill},
+    {"titelfg.tga", 331, 116, 493, 245, "right word", kRegionClear},
     // backdrops: the field and the head-up display stay open
     {"fg.tga", 18, 18, 782, 432, "field", kRegionClear},
     {"fgfg.tga", 500, 450, 735, 552, "digits", kRegionClear},
