@@ -67,6 +67,32 @@ TEST_F(SettingsWriter, WritesFreshStartDefaultsWithNamedSettings) {
   }
 }
 
+TEST_F(SettingsWriter, EmptyScoresLeaveEveryListAndRecordBlank) {
+  ASSERT_EQ(Run(""), 0);
+  EXPECT_FALSE(FileExists("Settings/S001"));
+  ASSERT_EQ(Run("--empty-scores"), 0);
+  ASSERT_TRUE(FileExists("Settings/S001"));
+  std::memset(gTopScores, 0xAB, sizeof gTopScores);
+  ScoresLoad();
+  for (const tTopScore &t : gTopScores) {
+    EXPECT_EQ(t.score[0], 0);
+    EXPECT_EQ(t.name[0][0], 0);
+    EXPECT_EQ(t.segmentRecord, 0);
+    EXPECT_EQ(t.holders[1][0], 0);
+  }
+  // --print-names reads back what the files hold.
+  ASSERT_EQ(Run("--empty-scores playerName=Tester"), 0);
+  const std::string command =
+      std::string(VELMORA_BINARY_DIR) + "/tools/settings-writer " + dir.string() + " --print-names";
+  FILE *out = popen(command.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  char line[128] = {};
+  ASSERT_NE(fgets(line, sizeof line, out), nullptr);
+  EXPECT_STREQ(line, "player Tester\n");
+  EXPECT_EQ(fgets(line, sizeof line, out), nullptr);  // the lists are empty
+  pclose(out);
+}
+
 TEST_F(SettingsWriter, RefusesWhatItCannotWrite) {
   const char *bad[] = {"bogus=1", "windowMode", "windowMode=", "windowMode=1x", "alertNeverAgain=256",
                        "playerName=" "0123456789012345678901234567890123456789"};

@@ -1,15 +1,21 @@
 // settings-writer: writes the saved settings of a fresh start, for tests that
 // start the real program with chosen settings.
 //
-//   settings-writer RUN_FOLDER [--first-run] [field=value ...]
+//   settings-writer RUN_FOLDER [--first-run] [--empty-scores] [field=value ...]
 //
 // Writes RUN_FOLDER/Settings/S000 and S002 (making Settings/ when missing)
 // through the game's own save code. The records hold the defaults the game
 // takes when it starts with no saved files, except that the tutorial counts
 // as shown (bit 6 of alertNeverAgain) so no first-run tutorial opens; give
-// --first-run to keep that bit clear. Each field=value then sets one named
+// --first-run to keep that bit clear. --empty-scores also writes Settings/S001
+// with every local list and record empty (no names, all values 0), so that
+// any finished game sets a record. Each field=value then sets one named
 // setting, e.g. `windowMode=0` for full screen, `playerName=Tester`.
 // Integers may be written in decimal or as 0x.. hexadecimal.
+//
+// settings-writer RUN_FOLDER --print-names reads the saved files instead,
+// through the game's own loaders, and prints the player's name and every
+// name of the local lists and records, one a line.
 //
 // To name another setting, add a row to kFields below.
 #include <sys/stat.h>
@@ -69,7 +75,7 @@ static const tField kFields[] = {
 #undef VL_UNLOCK
 
 static void Usage() {
-  std::fprintf(stderr, "usage: settings-writer RUN_FOLDER [--first-run] [field=value ...]\nfields:");
+  std::fprintf(stderr, "usage: settings-writer RUN_FOLDER [--first-run] [--empty-scores] [field=value ...]\nfields:");
   for (const tField &f : kFields) std::fprintf(stderr, " %s", f.name);
   std::fprintf(stderr, "\n");
 }
@@ -125,6 +131,21 @@ static bool FieldSet(const char *arg) {
   return true;
 }
 
+// The names the saved files hold, as the game reads them.
+static int NamesPrint() {
+  SettingsLoad();
+  ScoresLoad();
+  std::printf("player %s\n", gSettings.playerName);
+  for (int d = 0; d < kDifficultyCount; d++) {
+    const tTopScore &t = gTopScores[d];
+    for (int r = 0; r < kTopRows; r++)
+      if (t.name[r][0]) std::printf("row %d %d %s\n", d, r + 1, t.name[r]);
+    for (int h = 0; h < kRecordHolders; h++)
+      if (t.holders[h][0]) std::printf("holder %d %d %s\n", d, h, t.holders[h]);
+  }
+  return 0;
+}
+
 int main(int argc, char **argv) {
   if (argc < 2 || argv[1][0] == '-') {
     Usage();
@@ -139,16 +160,20 @@ int main(int argc, char **argv) {
     return 1;
   }
 
+  if (argc == 3 && std::strcmp(argv[2], "--print-names") == 0) return NamesPrint();
+
   SeedRand(kWriterSeed);
   SettingsDefaultsSet(kSettingsDefaultsAll);
   UnlockDefaultsSet(1, 1);
   bool firstRun = false;
+  bool emptyScores = false;
   for (int i = 2; i < argc; i++) {
     if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
+    if (std::strcmp(argv[i], "--empty-scores") == 0) emptyScores = true;
   }
   if (!firstRun) gSettings.alertNeverAgain |= kTutorialShownBit;
   for (int i = 2; i < argc; i++) {
-    if (std::strcmp(argv[i], "--first-run") == 0) continue;
+    if (std::strcmp(argv[i], "--first-run") == 0 || std::strcmp(argv[i], "--empty-scores") == 0) continue;
     if (!FieldSet(argv[i])) {
       Usage();
       return 2;
@@ -157,8 +182,12 @@ int main(int argc, char **argv) {
 
   gSettingsReadOnly = 0;
   SettingsSave();  // S000, then S002
+  if (emptyScores && !gSettingsReadOnly) {
+    std::memset(gTopScores, 0, sizeof gTopScores);
+    ScoresSave();  // S001
+  }
   if (gSettingsReadOnly) {
-    std::fprintf(stderr, "settings-writer: cannot write %s/Settings/S000 and S002\n", argv[1]);
+    std::fprintf(stderr, "settings-writer: cannot write the files in %s/Settings\n", argv[1]);
     return 1;
   }
   return 0;
