@@ -490,17 +490,14 @@ void DrawTitleLogo1(cairo_t* cr, int w, int h) {
   TubeRingDraw(cr, c, c, 78, kTubeBlue, 22, 16, 5);
 }
 
-// The words: at rest VEL, MO and RA read VELMORA in one lettering.
-static void LogoLetters(cairo_t* cr, double x, double baseline, const char* text, double width) {
-  OutlinedTextAt(cr, x, baseline, text, kLogoSize, kLogoTop, kLogoBottom, kArtInk, 4, width);
+// The words: at rest VEL, MO and RA read VELMORA in one lettering, the
+// middle word twice as large on the same baseline.
+static void LogoLetters(cairo_t* cr, double x, double baseline, const char* text, double size, double width) {
+  OutlinedTextAt(cr, x, baseline, text, size, kLogoTop, kLogoBottom, kArtInk, size / 15, width);
 }
-void DrawTitleLogo2(cairo_t* cr, int, int) {
-  // spaced to meet VEL at screen x 138 and RA at 332
-  LogoLetters(cr, 40, 150, "M", 94);
-  LogoLetters(cr, 226 - OutlinedTextAdvance(cr, "O", kLogoSize), 150, "O", 94);
-}
-void DrawTitleLogo3(cairo_t* cr, int, int) { LogoLetters(cr, 6, 86, "VEL", 118); }
-void DrawTitleLogo4(cairo_t* cr, int, int) { LogoLetters(cr, 3, 86, "RA", 118); }
+void DrawTitleLogo2(cairo_t* cr, int, int) { LogoLetters(cr, 38, 150, "MO", 2 * kLogoSize, 194); }
+void DrawTitleLogo3(cairo_t* cr, int, int) { LogoLetters(cr, 6, 86, "VEL", kLogoSize, 118); }
+void DrawTitleLogo4(cairo_t* cr, int, int) { LogoLetters(cr, 3, 86, "RA", kLogoSize, 118); }
 
 // The balloon: 0 pressed, 1 lit, 2 at rest, 3 and 4 two flames, 5 lit with
 // flame; the envelope covers x 28..101, y 24..59 (the hit area), the basket
