@@ -71,6 +71,7 @@ bool StartUp() {
 
 bool ShutDown() {
   SettingsSave();  // ends with UnlockSave
+  NetworkShutdown();
   WindowClose();
   SoundShutdown();
   return true;
