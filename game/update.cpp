@@ -200,9 +200,9 @@ static bool EventHandle(bool* abandon) {
   if (!EventPoll(&gInputEvent)) return true;
   tInputEvent& ev = gInputEvent;
   OnlineLabelInput(ev);
-  if (ev.type == kEventMouseLeft) CursorShow(false);
+  if (ev.type == kEventMouseLeft) CursorShow(kCursorShown);
   if (ev.type == kEventMouseMove && gSettings.hideCursor && !gSettings.mouseControl) {
-    CursorShow(false);
+    CursorShow(kCursorShown);
     gCursorHideTimer = kCursorHideTicks;
   }
   if (ev.type == kEventQuit) {
@@ -376,9 +376,9 @@ bool GameUpdate(double dt) {
   const bool calm = !gDialog && !gRoundIntro;
   if (calm && gSettings.hideCursor) {
     CountdownRun(gCursorHideTimer, dt);
-    if (gCursorHideTimer == 0 && MouseInWindow()) CursorShow(true);
+    if (gCursorHideTimer == 0 && MouseInWindow()) CursorShow(kCursorHidden);
   }
-  if (calm && gSettings.hideCursor && gSettings.mouseControl && MouseInWindow()) CursorShow(true);
+  if (calm && gSettings.hideCursor && gSettings.mouseControl && MouseInWindow()) CursorShow(kCursorHidden);
 
   if (!ActionKeyDown(kActionConfirm)) {
     gEnterLatch = 0;

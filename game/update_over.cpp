@@ -54,7 +54,7 @@ void GameOverFirstStep() {
 // False when a practice round is over and the game frame must end.
 bool GameOverSequence(double dt) {
   if (gScore.gameOver && !gLemonIcons[0].active && !gDialog && !gRoundIntro) {
-    CursorShow(false);
+    CursorShow(kCursorShown);
     if (gScore.gameOverDelay == 0) gEnterLatch = 1;  // an Enter held from play must be released
     if (gScore.gameOverDelay < GameOverDelayLimit()) {
       gScore.gameOverDelay += dt;
@@ -70,7 +70,7 @@ bool GameOverSequence(double dt) {
       }
     }
   }
-  if (gScore.gameOver && gDialog && gSettings.hideCursor) CursorShow(false);
+  if (gScore.gameOver && gDialog && gSettings.hideCursor) CursorShow(kCursorShown);
   return true;
 }
 

@@ -213,4 +213,8 @@ bool ActionKeyDown(int action);
 // Rewrites code to its primary key and returns the second key (0 none).
 int KeyCodeToVirtualKey(int* code);
 bool MouseInWindow();
+// Mind the sense: hide true hides the system cursor, false shows it; callers
+// pass kCursorHidden or kCursorShown. Acts only when the state changes.
+constexpr bool kCursorHidden = true;
+constexpr bool kCursorShown = false;
 void CursorShow(bool hide);

@@ -10,8 +10,8 @@ constexpr int kCallRows = 10;
 
 struct tLoopCall {
   int refX, refY;  // reference cell: the one-cell call's cell, or the first loop's start
-  int loops;       // t: loops found so far, the index of the next loop
-  int steps;       // n: 1 at the start, one more per removal step
+  int loops;       // loops found so far, the index of the next loop
+  int steps;       // 1 at the start, one more per removal step
   int handledIce[kCallColumns][kCallRows];  // kind of an iced piece once handled
   uint8_t removed[kCallColumns][kCallRows]; // the cell's removal was recorded
   int flags;       // w + 1 per all-frozen loop w, (w + 1) * 4 per all-steel loop

@@ -143,16 +143,16 @@ static uint8_t QuivaLoopCheck() {
 
 static void CountersUpdate() {
   const tTopScore &table = RunningTable();
-  const int n = gLoopCall.steps;
+  const int steps = gLoopCall.steps;
   gScore.loops += gLoopCall.loops;
-  gScore.piecesInLoops += n;
+  gScore.piecesInLoops += steps;
   if (gScore.loops > table.loopRecord && !gScore.loopsNoticed && gTutorialRound == kRoundNone) {
     gScore.loopsNoticed = 1;
     RecordBeatenMark(kNoticeLoops);
   }
-  if (n > gScore.largestLoop) {
-    gScore.largestLoop = n;
-    if (n > table.loopSizeRecord && gTutorialRound == kRoundNone) RecordBeatenMark(kNoticeLargestLoop);
+  if (steps > gScore.largestLoop) {
+    gScore.largestLoop = steps;
+    if (steps > table.loopSizeRecord && gTutorialRound == kRoundNone) RecordBeatenMark(kNoticeLargestLoop);
   }
 }
 
@@ -262,18 +262,18 @@ static void PendingBank() {
 }
 
 void LoopCallScore() {
-  const int t = gLoopCall.loops;
+  const int loops = gLoopCall.loops;
   const int type = gSettings.gameType;
-  if (t > 0) {
+  if (loops > 0) {
     uint8_t failed = 0;
     if (ModeOn(kModeGolden)) failed = GoldCollect();
     EvenHarderCheck();
     if (type == kGameTypeQuiva && QuivaLoopCheck()) failed = 1;
     if (!failed) CountersUpdate();
     const int sum = MultipliersCollect(failed);
-    const int n = gLoopCall.steps;
-    const int q = n > 8 ? (n - 8) * (n - 8) : 0;
-    const int base = q / 2 + n + 25 * gScore.loops;
+    const int steps = gLoopCall.steps;
+    const int beyondEight = steps > 8 ? (steps - 8) * (steps - 8) : 0;  // long loops pay more
+    const int base = beyondEight / 2 + steps + 25 * gScore.loops;
     double score = (sum != 0 ? sum : 1) * DifficultyFactor() * base;
     if (type == kGameTypeFall) score *= 2;
     if (failed) {
@@ -291,6 +291,6 @@ void LoopCallScore() {
     gScore.pending.score *= 2;
     gScore.pending.penalty *= 2;
   }
-  if (t == 0) PendingBank();
-  if (t > 0 && gTutorialRound != kRoundNone) PracticeLoopProgress();
+  if (loops == 0) PendingBank();
+  if (loops > 0 && gTutorialRound != kRoundNone) PracticeLoopProgress();
 }

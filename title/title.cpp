@@ -155,6 +155,7 @@ static void TitleLatchesRelease() {
 int TitleUpdate(double dt) {
   if (gQuitRequested) return kTitleQuit;
   int result = kTitleStay;
+  if (gSettings.controlPresetApplied != gSettings.controlPreset) ControlPresetApply();
   TitleLatchesRelease();
   if (EventPoll(&gInputEvent)) {
     tInputEvent& ev = gInputEvent;
@@ -189,6 +190,9 @@ int TitleUpdate(double dt) {
     MessageDispatch();
   }
   if (result == kTitleStay && gDialog) DialogStepRun(dt);
+  // The settings dialog changes only the setting; the display follows once
+  // no dialog is open.
+  if (result == kTitleStay && !gDialog && (gFullScreen != 0) == (gSettings.windowMode != 0)) ScreenModeToggle();
   if (result == kTitleStay && gAboutOpen) BlocksUpdate(dt);
   if (result == kTitleStay && !gWindowDeactivated) {
     TitleUpdateAnimations(dt);

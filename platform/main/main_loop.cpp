@@ -58,6 +58,7 @@ bool StartUpGameInit() {
 bool StartUp() {
   gBlocksShapeNextHook = BlocksShapeNext;
   ArchiveOpen(kArchivePath);  // a missing archive shows up as a data error later
+  SaveLeftoversRemove();
   SeedRand(CalendarSeed());
   SettingsLoad();
   memset(&gScore, 0, sizeof gScore);

@@ -20,10 +20,11 @@
 #include "sky/segment.h"
 #include "sky/sky.h"
 #include "support/sound_listen.h"
+#include "support/quads.h"
 #include "title/title.h"
 
 // Every texture slot s is named 1000 + s, so a recorded quad tells its slot.
-constexpr uint32_t kAnimSlotName0 = 1000;
+constexpr uint32_t kAnimSlotName0 = kQuadSlotName0;
 inline int AnimSlotOf(uint32_t name) { return (int)name - (int)kAnimSlotName0; }
 
 // Sets the generator so that its next RandMod(mod) answers want (the draw

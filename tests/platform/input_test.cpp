@@ -233,12 +233,12 @@ TEST_F(InputTest, BindingsOfLettersAndPunctuationActOnTheKeyThatTypesThem) {
 }
 
 TEST_F(InputTest, CursorVisibilityChangesOncePerStateChange) {
-  CursorShow(true);
-  CursorShow(true);
+  CursorShow(kCursorHidden);
+  CursorShow(kCursorHidden);
   EXPECT_EQ(gCursorVisible, 0);
   EXPECT_EQ(gFakeOs.cursorHides, 1);
-  CursorShow(false);
-  CursorShow(false);
+  CursorShow(kCursorShown);
+  CursorShow(kCursorShown);
   EXPECT_EQ(gCursorVisible, 1);
   EXPECT_EQ(gFakeOs.cursorShows, 1);
 }

@@ -140,6 +140,12 @@ TEST_F(MainLoopTest, FatalTextsNameTheirKindAndCode) {
     FatalTextBuild(text, sizeof text, "EWN 03", c.kind);
     EXPECT_EQ(std::string(text).rfind(c.start, 0), 0u) << text;
     EXPECT_NE(strstr(text, VELMORA_SUPPORT_EMAIL), nullptr) << text;
+    // A '%' in the build settings is printed as it stands.
+    FatalTextBuildFor(text, sizeof text, "EWN 03", c.kind, "help%s%n@example.invalid", "https://x.invalid/%d%%");
+    EXPECT_NE(strstr(text, "help%s%n@example.invalid"), nullptr) << text;
+    if (c.kind == kFatalData) {
+      EXPECT_NE(strstr(text, "https://x.invalid/%d%%\n"), nullptr) << text;
+    }
   }
 }
 

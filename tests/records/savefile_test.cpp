@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/fake/os_fake.h"
+#include "platform/main/main_loop.h"
 #include "platform/rand.h"
 #include "records_fixture.h"
 #include "resources/records.h"
@@ -316,3 +318,21 @@ TEST_F(SaveFiles, FailedSaveLeavesThePreviousFileWhole) {
 }
 
 }  // namespace
+
+TEST_F(SaveFiles, StartUpRemovesWhatAnInterruptedSaveLeftAndLoadsTheGoodFiles) {
+  RecordsFill();
+  SettingsSave();
+  ScoresSave();
+  const uint8_t half[] = {0x12, 0x34, 0x56};
+  for (const char *tmp : {"Settings/S000.tmp", "Settings/S001.tmp", "Settings/S002.tmp"})
+    ASSERT_TRUE(BytesWrite(tmp, half, sizeof half));
+  RecordsForget();
+  FakeOsReset();
+  ASSERT_TRUE(StartUp());
+  for (const char *tmp : {"Settings/S000.tmp", "Settings/S001.tmp", "Settings/S002.tmp"})
+    EXPECT_FALSE(FileExists(tmp)) << tmp;
+  EXPECT_STREQ(gSettings.playerName, "Round trip");
+  EXPECT_TRUE(OptionUnlocked(kUnlockTesa));
+  const bool all[kDifficultyCount] = {true, true, true, true, true, true};
+  ScoresExpect(all);
+}

@@ -505,9 +505,9 @@ void CartoonMouth(cairo_t* cr, double cx, double cy, double w, double mood, doub
 
 // --- the mascot --------------------------------------------------------------
 
-static const tColour kMascotSkin = {1.00, 0.87, 0.74, 1};
-static const tColour kMascotHair = {0.30, 0.62, 0.96, 1};
-static const tColour kMascotDress = {1.00, 0.72, 0.16, 1};
+const tColour kMascotSkin = {1.00, 0.87, 0.74, 1};
+const tColour kMascotHair = {0.30, 0.62, 0.96, 1};
+const tColour kMascotDress = {1.00, 0.72, 0.16, 1};
 
 static void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, tColour c) {
   cairo_save(cr);
@@ -530,6 +530,60 @@ static void FilledOutlined(cairo_t* cr, tColour fill, double outline) {
   cairo_set_line_width(cr, outline);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
+}
+
+void MascotHeadDraw(cairo_t* cr, double cx, double headY, double head, double line, const tMascotLook& look) {
+  cairo_save(cr);
+  // the head: hair behind, the face, a fringe and two bunches
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx + side * head * 0.98, headY - head * 0.2, head * 0.36, 0, 2 * kArtPi);
+    FilledOutlined(cr, kMascotHair, line);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, headY, head * 1.04, 0, 2 * kArtPi);
+  FilledOutlined(cr, kMascotHair, line);
+  cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx, headY + head * 0.1);
+  cairo_scale(cr, head * 0.9, head * 0.84);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kArtPi);
+  cairo_restore(cr);
+  FilledOutlined(cr, kMascotSkin, line);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - head * 0.92, headY - head * 0.05);
+  cairo_curve_to(cr, cx - head * 0.7, headY - head * 0.9, cx + head * 0.7, headY - head * 0.9, cx + head * 0.92,
+                 headY - head * 0.05);
+  cairo_curve_to(cr, cx + head * 0.5, headY - head * 0.42, cx - head * 0.3, headY - head * 0.5, cx - head * 0.92,
+                 headY - head * 0.05);
+  cairo_close_path(cr);
+  FilledOutlined(cr, kMascotHair, line);
+  GlossSpot(cr, cx - head * 0.35, headY - head * 0.62, head * 0.22, head * 0.1, 0.5);
+  // the face
+  double eyeY = headY + head * 0.12, eyeR = head * 0.2;
+  for (int side = -1; side <= 1; side += 2) {
+    const double ex = cx + side * head * 0.36;
+    if (look.squeezed) {  // shut tight: > <
+      cairo_new_path(cr);
+      cairo_move_to(cr, ex - side * eyeR, eyeY - eyeR * 0.7);
+      cairo_line_to(cr, ex + side * eyeR * 0.6, eyeY);
+      cairo_line_to(cr, ex - side * eyeR, eyeY + eyeR * 0.7);
+      SetColour(cr, kArtInk);
+      cairo_set_line_width(cr, line * 1.4);
+      cairo_stroke(cr);
+    } else {
+      CartoonEye(cr, ex, eyeY, eyeR, look.lookX, look.lookY, side > 0 && look.wink ? 0 : look.eyes);
+    }
+  }
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx + side * head * 0.6, eyeY + head * 0.3, head * 0.12, 0, 2 * kArtPi);
+    SetColour(cr, {1.0, 0.55, 0.55, 0.55});
+    cairo_fill(cr);
+  }
+  const double mouth = look.mouth >= 0 ? look.mouth : look.pose == kMascotCheer || look.pose == kMascotWave ? 0.5 : 0;
+  CartoonMouth(cr, cx, headY + head * 0.55, head * 0.38, 0.8, mouth, kArtInk);
+  cairo_restore(cr);
 }
 
 void MascotDraw(cairo_t* cr, double cx, double top, double size, const tMascotLook& look) {
@@ -572,43 +626,7 @@ void MascotDraw(cairo_t* cr, double cx, double top, double size, const tMascotLo
     cairo_close_path(cr);
     FilledOutlined(cr, kMascotDress, line);
   }
-  // the head: hair behind, the face, a fringe and two bunches
-  for (int side = -1; side <= 1; side += 2) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx + side * head * 0.98, headY - head * 0.2, head * 0.36, 0, 2 * kArtPi);
-    FilledOutlined(cr, kMascotHair, line);
-  }
-  cairo_new_path(cr);
-  cairo_arc(cr, cx, headY, head * 1.04, 0, 2 * kArtPi);
-  FilledOutlined(cr, kMascotHair, line);
-  cairo_new_path(cr);
-  cairo_save(cr);
-  cairo_translate(cr, cx, headY + head * 0.1);
-  cairo_scale(cr, head * 0.9, head * 0.84);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kArtPi);
-  cairo_restore(cr);
-  FilledOutlined(cr, kMascotSkin, line);
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - head * 0.92, headY - head * 0.05);
-  cairo_curve_to(cr, cx - head * 0.7, headY - head * 0.9, cx + head * 0.7, headY - head * 0.9, cx + head * 0.92,
-                 headY - head * 0.05);
-  cairo_curve_to(cr, cx + head * 0.5, headY - head * 0.42, cx - head * 0.3, headY - head * 0.5, cx - head * 0.92,
-                 headY - head * 0.05);
-  cairo_close_path(cr);
-  FilledOutlined(cr, kMascotHair, line);
-  GlossSpot(cr, cx - head * 0.35, headY - head * 0.62, head * 0.22, head * 0.1, 0.5);
-  // the face
-  double eyeY = headY + head * 0.12, eyeR = head * 0.2;
-  CartoonEye(cr, cx - head * 0.36, eyeY, eyeR, look.lookX, look.lookY, 1);
-  CartoonEye(cr, cx + head * 0.36, eyeY, eyeR, look.lookX, look.lookY, look.wink ? 0 : 1);
-  for (int side = -1; side <= 1; side += 2) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx + side * head * 0.6, eyeY + head * 0.3, head * 0.12, 0, 2 * kArtPi);
-    SetColour(cr, {1.0, 0.55, 0.55, 0.55});
-    cairo_fill(cr);
-  }
-  CartoonMouth(cr, cx, headY + head * 0.55, head * 0.38, 0.8,
-               look.pose == kMascotCheer || look.pose == kMascotWave ? 0.5 : 0, kArtInk);
+  MascotHeadDraw(cr, cx, headY, head, line, look);
   cairo_restore(cr);
 }
 

@@ -114,8 +114,17 @@ struct tMascotLook {
   double lookX = 0, lookY = 0;  // where her eyes look, -1..1
   bool wink = false;            // her left eye (right in the picture) shut
   bool bust = false;            // only her head and shoulders
+  double eyes = 1;              // how far her eyes are open, 1 .. 0 shut
+  double mouth = -1;            // how far her mouth is open, 0 .. 1; -1 as the pose has it
+  bool squeezed = false;        // eyes shut tight (a poke)
 };
 void MascotDraw(cairo_t* cr, double cx, double top, double size, const tMascotLook& look);
+// Her head alone about (cx, headY), of radius `head`, outlines `line` wide:
+// the title draws her larger than the poses above, with a body of its own.
+void MascotHeadDraw(cairo_t* cr, double cx, double headY, double head, double line, const tMascotLook& look);
+extern const tColour kMascotSkin;
+extern const tColour kMascotHair;
+extern const tColour kMascotDress;
 
 // Copies the picture drawn by `draw` mirrored left to right, pixel for pixel.
 void MirrorOf(cairo_t* cr, int w, int h, void (*draw)(cairo_t*, int, int));

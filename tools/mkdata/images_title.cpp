@@ -10,9 +10,8 @@
 #include "images.h"
 #include "resources/textures.h"
 
-static const tColour kSkin = {1.00, 0.87, 0.74, 1};
-static const tColour kHair = {0.42, 0.72, 0.95, 1};
-static const tColour kDress = {1.00, 0.80, 0.30, 1};
+static const tColour kSkin = kMascotSkin;
+static const tColour kDress = kMascotDress;
 static const tColour kGrass = {0.42, 0.74, 0.33, 1};
 static const tColour kFarHill = {0.60, 0.80, 0.55, 1};
 static const tColour kSnailBody = {0.72, 0.80, 0.50, 1};
@@ -146,52 +145,23 @@ static void LoopsDraw(cairo_t* cr, bool lit, bool pressed) {
   }
 }
 
-// The figure's face: eyes open 1 .. 0 shut; mouth 0 smile, 1 half open,
-// 2 open; squeezed: the face of a poke.
+// The figure's face, the mascot's head drawn large: eyes open 1 .. 0 shut;
+// mouth 0 smile, 1 half open, 2 open; squeezed: the face of a poke. Her eyes
+// lie where the face clicks are (x 517..535 and 547..564, y 190..202).
 struct tFace {
   double eyes = 1;
   int mouth = 0;
   bool squeezed = false;
 };
-constexpr double kHeadX = 541, kHeadY = 207, kHeadR = 30;
+constexpr double kHeadX = 541, kHeadY = 192, kHeadR = 35;  // clear of the logo's right word
 
 static void TitleFaceDraw(cairo_t* cr, const tFace& f) {
-  cairo_arc(cr, kHeadX, kHeadY, kHeadR, 0, 2 * kArtPi);
-  SetColour(cr, Shade(kSkin, 0.7));
-  cairo_fill(cr);
-  cairo_arc(cr, kHeadX, kHeadY, kHeadR - 1.5, 0, 2 * kArtPi);
-  SetColour(cr, kSkin);
-  cairo_fill(cr);
-  // the hair: a cap with a fringe
-  cairo_save(cr);
-  cairo_arc(cr, kHeadX, kHeadY, kHeadR - 1.5, 0, 2 * kArtPi);
-  cairo_clip(cr);
-  cairo_move_to(cr, kHeadX - 32, kHeadY - 6);
-  cairo_curve_to(cr, kHeadX - 20, kHeadY - 14, kHeadX + 20, kHeadY - 16, kHeadX + 32, kHeadY - 6);
-  cairo_line_to(cr, kHeadX + 32, kHeadY - 40);
-  cairo_line_to(cr, kHeadX - 32, kHeadY - 40);
-  cairo_close_path(cr);
-  SetColour(cr, kHair);
-  cairo_fill(cr);
-  cairo_restore(cr);
-  // eyes where the clicks are, x 517..535 and 547..564, y 190..202
-  const double eyeX[2] = {526, 555.5};
-  for (double ex : eyeX) {
-    if (f.squeezed) {
-      cairo_move_to(cr, ex - 6, 193);
-      cairo_line_to(cr, ex + 5, 196.5);
-      cairo_line_to(cr, ex - 6, 200);
-      SetColour(cr, kArtInk);
-      cairo_set_line_width(cr, 2.2);
-      cairo_stroke(cr);
-    } else {
-      CartoonEye(cr, ex, 196.5, 5.5, 0, 0.1, f.eyes);
-    }
-  }
-  if (f.squeezed) return;  // drawn at the upper half's place only
-  const double open[3] = {0, 0.45, 1};
-  CartoonMouth(cr, kHeadX, 223, 16, 0.7, open[f.mouth], kArtInk);
-  GlossSpot(cr, kHeadX - 17, 212, 5, 3, 0.25);
+  tMascotLook look;
+  look.eyes = f.eyes;
+  static const double kMouth[3] = {0, 0.5, 1};
+  look.mouth = kMouth[f.mouth];
+  look.squeezed = f.squeezed;
+  MascotHeadDraw(cr, kHeadX, kHeadY, kHeadR, 2, look);
 }
 
 // The hand at its lift (0 rest) and the foot; the figure's own overlays.
@@ -241,10 +211,10 @@ static void FigureDraw(cairo_t* cr, const tFace& face) {
   };
   limb(540, 420, 494, 436, 10, kSkin);  // the leg to the foot
   // the dress
-  cairo_move_to(cr, 528, 236);
+  cairo_move_to(cr, 526, 226);
   cairo_curve_to(cr, 500, 300, 492, 380, 500, 430);
   cairo_line_to(cr, 600, 430);
-  cairo_curve_to(cr, 604, 380, 590, 300, 556, 236);
+  cairo_curve_to(cr, 604, 380, 590, 300, 558, 226);
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 236, 0, 430);
   cairo_pattern_add_color_stop_rgba(p, 0, kDress.r, kDress.g * 1.05, kDress.b * 1.1, 1);
