@@ -2,7 +2,9 @@
 #include "resources/settings.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/rand.h"
 #include "platform/window.h"
@@ -176,6 +178,8 @@ static void BlocksClean() {
   IntClamp(&b.nextShape, 0, kBlocksShapeCount - 1, 0);
   IntClamp(&b.level, 0, kBlocksLevelCount - 1, 0);
   IntClamp(&b.levelLines, 0, 9, 0);
+  for (int32_t *counter : {&b.lines, &b.pieces, &b.score, &b.best}) IntClamp(counter, 0, INT32_MAX, 0);
+  IntsClamp(b.shapeCounts, kBlocksShapeCount, 0, INT32_MAX, 0);
   DoubleFinite(&b.fallClock, 0.0);
   DoubleFinite(&b.slideX, 0.0);
   DoubleFinite(&b.slideY, 0.0);

@@ -50,7 +50,7 @@ bool StartUpGameInit() {
   gSettingsReadOnly = 0;
   gTitleState.statusCountdown = 400;
 
-  gStatistics[0].starts += 1;
+  CounterAdd(&gStatistics[0].starts, 1);
   SettingsSave();
   return true;
 }
@@ -81,7 +81,7 @@ bool ShutDown() {
 bool MainLoopPass() {
   switch (gState) {
     case kStateStartUp:
-      if (StartUp() && ResourcesLoad(1) && SoundsLoadAll()) gState = kStateTitleEntry;
+      if (StartUp() && ResourcesLoad(1)) gState = kStateTitleEntry;
       break;
     case kStateTitleEntry:
     case kStateTitleFrame: {
