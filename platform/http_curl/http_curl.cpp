@@ -3,6 +3,7 @@
 // resolve asynchronously inside libcurl).
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/http.h"
@@ -14,6 +15,14 @@ constexpr long kLowSpeedBytes = 100;
 constexpr long kLowSpeedSeconds = 20;
 constexpr long kTotalSeconds = 60;
 constexpr long kRedirectsMax = 5;
+
+// Tests against our score server shorten the limits: VELMORA_HTTP_LIMITS_DIVISOR
+// (a whole number above 1) divides every one of them.
+static long LimitDivisor() {
+  const char *text = getenv("VELMORA_HTTP_LIMITS_DIVISOR");
+  const long d = text ? strtol(text, nullptr, 10) : 1;
+  return d > 1 && d <= 1000 ? d : 1;
+}
 
 // Lifetime: one transfer, from HttpStart to HttpRelease.
 struct tCurlTransfer {
@@ -76,10 +85,11 @@ bool HttpStart(const char *url, int connection, const char *proxy, uint8_t *buff
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+  const long divisor = LimitDivisor();
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectSeconds * 1000 / divisor);
   curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytes);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT, kTotalSeconds);
+  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds / divisor > 0 ? kLowSpeedSeconds / divisor : 1L);
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, kTotalSeconds * 1000 / divisor);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, BodyWrite);
   // No cookie engine is switched on: no cookies are sent or kept.
   if (connection == 0) curl_easy_setopt(e, CURLOPT_PROXY, "");  // not even the environment's

@@ -171,6 +171,26 @@ TEST_F(OnlineNet, FaultsEndInTheirErrors) {
   }
 }
 
+// A server that never answers or trickles a byte a second runs into the
+// transfer limits (shortened twentyfold here: 1 s below 100 bytes a second,
+// 3 s in all).
+TEST_F(OnlineNet, SilentAndTricklingServersEndInACommunicationError) {
+  setenv("VELMORA_HTTP_LIMITS_DIVISOR", "20", 1);
+  for (const char *fault : {"silent", "trickle"}) {
+    SCOPED_TRACE(fault);
+    SetUp();
+    ASSERT_TRUE(server.Start(fault));
+    Proxy(server.port);
+    ASSERT_TRUE(NetworkGetAllScores());
+    ASSERT_TRUE(Finish(15));
+    EXPECT_EQ(gNetwork.error, kNWErrorComm);
+    EXPECT_EQ(Status(), "status: communication error");
+    NetworkShutdown();
+    server.Stop();
+  }
+  unsetenv("VELMORA_HTTP_LIMITS_DIVISOR");
+}
+
 TEST_F(OnlineNet, AClosedPortIsAConnectionFailure) {
   ASSERT_TRUE(server.Start(""));
   const int port = server.port;
