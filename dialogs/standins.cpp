@@ -14,8 +14,6 @@ constexpr int kCloseDy = 373;
 
 // Title words: bands of the title-word image and where they stand.
 constexpr int kTitleBandSettings = 0;
-constexpr int kTitleBandScores = 1;
-constexpr int kTitleBandTutorial = 3;
 
 void DialogOpenReplayMove(tDialog* dialog, tInputEvent* event) {
   event->type = kEventMouseMove;
@@ -43,30 +41,10 @@ tDialog* SettingsDialogOpen(tDialogDrawFn draw, tDialogLogicFn logic, tInputEven
   return EmptyDialogOpen(kDialogSettings, draw, logic, event, 470);
 }
 
-tDialog* ScoresDialogOpen(tDialogDrawFn draw, tDialogLogicFn logic, tInputEvent* event) {
-  return EmptyDialogOpen(kDialogScores, draw, logic, event, 433);
-}
-
-tDialog* TutorialDialogOpen(tDialogDrawFn draw, tDialogLogicFn logic, tInputEvent* event) {
-  return EmptyDialogOpen(kDialogTutorial, draw, logic, event, 433);
-}
-
 void SettingsDialogDraw(tDialog* dialog) {
   (void)dialog;
   DialogTileFrameDraw(kTitleBandSettings, 585, 56);
   CloudsDraw(155, 155, 500, 310, gDialogPuffs, kDialogPuffCount);
-}
-
-void TopScoresDialogDraw(tDialog* dialog) {
-  (void)dialog;
-  DialogTileFrameDraw(kTitleBandScores, 573, 56);
-  CloudsDraw(155, 155, 500, 280, gDialogPuffs, kDialogPuffCount);
-}
-
-void TutorialDialogDraw(tDialog* dialog) {
-  (void)dialog;
-  DialogTileFrameDraw(kTitleBandTutorial, 585, 56);
-  CloudsDraw(155, 155, 500, 280, gDialogPuffs, kDialogPuffCount);
 }
 
 uint8_t SettingsDialogLogic(tDialog* dialog, tInputEvent* event) {
@@ -75,22 +53,8 @@ uint8_t SettingsDialogLogic(tDialog* dialog, tInputEvent* event) {
   return 0;
 }
 
-uint8_t ScoresDialogLogic(tDialog* dialog, tInputEvent* event) {
-  (void)dialog;
-  (void)event;
-  return 0;
-}
-
-uint8_t TutorialDialogLogic(tDialog* dialog, tInputEvent* event) {
-  (void)dialog;
-  (void)event;
-  return 0;
-}
-
 void SettingsDialogRefresh(tDialog* dialog) { (void)dialog; }
 void SettingsWidgetRefsClear() {}
-void StatsTextBuild(int difficulty) { (void)difficulty; }
-void DialogHookNone(tDialog* dialog) { (void)dialog; }
 void ControlsDiagramDraw(tWidget* widget) { (void)widget; }
 void MoveArrowsDraw(tWidget* widget) { (void)widget; }
-void TutorialPageExtrasDraw(tDialog* dialog) { (void)dialog; }
+int ControlPresetDetect() { return kControlPresetCustom; }
