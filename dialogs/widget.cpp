@@ -22,7 +22,7 @@ constexpr int kKeySlotPoolSize = 16;
 constexpr int kTextFieldPoolSize = 4;
 constexpr int kButtonPoolSize = 32;
 constexpr int kCaptionPoolSize = 96;
-constexpr int kCaptionLength = 64;
+constexpr int kCaptionLength = 128;  // the longest tutorial line with its key-cap gaps
 constexpr int kPicturePoolSize = 8;  // a tutorial page shows five
 
 constexpr int kListExtraWidth = 34;
