@@ -70,6 +70,12 @@ tDialog* DialogOpenFramed(int kind, tDialogDrawFn draw, tDialogLogicFn logic) {
   return dialog;
 }
 
+void DialogOpenReplayMove(tDialog* dialog, tInputEvent* event) {
+  event->type = kEventMouseMove;
+  DialogInput(dialog, event);
+  if (dialog->logic) dialog->logic(dialog, event);
+}
+
 // A toggle on an open dialog of any kind starts its close.
 static void DialogToggleClose() {
   if (gDialogCloseButton) {
@@ -126,6 +132,10 @@ void DialogControlsFree(tDialog* dialog) {
   dialog->hintShown = 0;
   dialog->hintOwner = nullptr;
   dialog->firstWidget = nullptr;
+  // No list is open and nothing holds the keyboard once the widgets are
+  // gone: a page changed by a click while a list was open takes keys again.
+  dialog->listOpen = 0;
+  dialog->focus = 0;
 }
 
 void DialogClose(tDialog** dialog) {

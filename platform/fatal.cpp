@@ -13,35 +13,40 @@
 uint8_t gMessageBoxOpen;
 
 void FatalTextBuild(char* out, int outSize, const char* codeText, int kind) {
+  FatalTextBuildFor(out, outSize, codeText, kind, VELMORA_SUPPORT_EMAIL, VELMORA_WEB_PAGE);
+}
+
+void FatalTextBuildFor(char* out, int outSize, const char* codeText, int kind, const char* supportAddress,
+                       const char* webPage) {
   switch (kind) {
     case kFatalUnexpected:
       snprintf(out, outSize,
                "Unexpected error: %s\n\n"
                "This is not supposed to happen!\n"
-               "Please e-mail the error code above to " VELMORA_SUPPORT_EMAIL "\n"
+               "Please e-mail the error code above to %s\n"
                "with a couple of lines on what you did to cause it\n"
                "and whether it is repeatable.",
-               codeText);
+               codeText, supportAddress);
       break;
     case kFatalGraphics:
       snprintf(out, outSize,
                "Graphics related error: %s\n\n"
                "If you don't usually have problems with OpenGL, please\n"
-               "e-mail the error code above to " VELMORA_SUPPORT_EMAIL "\n"
+               "e-mail the error code above to %s\n"
                "with a couple of lines describing your system: type of\n"
                "graphics card, number and type of monitors and anything\n"
                "else that might be relevant.",
-               codeText);
+               codeText, supportAddress);
       break;
     default:
       snprintf(out, outSize,
                "Data missing or corrupted: %s\n\n"
                "Some required graphics data has gone\n"
                "missing or become corrupted.\n\n"
-               "Please download a fresh copy of the game from\n" VELMORA_WEB_PAGE "\n"
+               "Please download a fresh copy of the game from\n%s\n"
                "If that does not help, e-mail the error code above\n"
-               "to " VELMORA_SUPPORT_EMAIL ".",
-               codeText);
+               "to %s.",
+               codeText, webPage, supportAddress);
       break;
   }
 }

@@ -19,6 +19,10 @@ extern uint8_t gMessageBoxOpen;
 void FatalError(const char* code, int kind, uint8_t addLastError, uint8_t exitFlag);
 // The box text for code text and kind, as FatalError shows it.
 void FatalTextBuild(char* out, int outSize, const char* codeText, int kind);
+// The same with the support address and web page given; both are printed as
+// they stand (a '%' in them is no conversion).
+void FatalTextBuildFor(char* out, int outSize, const char* codeText, int kind, const char* supportAddress,
+                       const char* webPage);
 
 // Debug log: takes a printf-style line and writes nothing.
 void LogPrintf(const char* format, ...);

@@ -122,6 +122,11 @@ uint32_t ArchiveEntryOffset(const char* name) {
 uint8_t ArchiveRead(const char* name, uint8_t** data, uint32_t* size) {
   const tArchiveEntry* e = ArchiveEntryFind(name);
   if (!e) return 0;
+  // a packed entry claiming more than zlib can make of its bytes, or more
+  // than the cap, is refused before anything is allocated
+  if (e->compressed != 0 && (e->size > kArchiveEntryBytesMax ||
+                             (uint64_t)e->size > (uint64_t)e->storedSize * kArchiveInflateRatioMax))
+    return 0;
   if (fseek(gArchive.handle, (long)gArchive.dataStart + (long)e->offset, SEEK_SET) != 0) return 0;
 
   uint8_t* stored = (uint8_t*)malloc(e->storedSize ? e->storedSize : 1);
@@ -137,10 +142,6 @@ uint8_t ArchiveRead(const char* name, uint8_t** data, uint32_t* size) {
     return 1;
   }
 
-  if (e->size > kArchiveEntryBytesMax) {
-    free(stored);
-    return 0;
-  }
   uLongf inflated = e->size;
   uint8_t* out = (uint8_t*)malloc(inflated ? inflated : 1);
   if (!out) {

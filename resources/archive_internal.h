@@ -9,6 +9,8 @@
 // before anything is allocated.
 constexpr uint32_t kArchiveEntryCountMax = 1u << 16;
 constexpr uint32_t kArchiveEntryBytesMax = 64u << 20;
+// zlib never inflates one packed byte to more than this many.
+constexpr uint64_t kArchiveInflateRatioMax = 1032;
 
 // Opens the archive from an already open stream (taken over: closed on
 // failure and by ArchiveClose). ArchiveOpen is this with fopen.

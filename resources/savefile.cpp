@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/os.h"
 #include "resources/records.h"
@@ -194,6 +195,10 @@ static bool FileSave(const tSaveFile &file, const void *const *records, int coun
     gSettingsReadOnly = 1;
   }
   return ok;
+}
+
+void SaveLeftoversRemove() {
+  for (const tSaveFile *file : {&kSettingsFile, &kScoresFile, &kUnlockFile}) std::remove(file->tempPath);
 }
 
 void SettingsSave() {

@@ -15,3 +15,6 @@ void ScoresLoad();    // "Settings/S001" into the six gTopScores tables
 void SettingsSave();  // "Settings/S000", then UnlockSave when that worked
 void UnlockSave();    // "Settings/S002"
 void ScoresSave();    // "Settings/S001"
+// Removes the ".tmp" files an interrupted save left beside S000, S001 and
+// S002; the saved files themselves are untouched. Run at start-up.
+void SaveLeftoversRemove();

@@ -50,7 +50,7 @@ bool StartUpGameInit() {
   gSettingsReadOnly = 0;
   gTitleState.statusCountdown = 400;
 
-  gStatistics[0].starts += 1;
+  CounterAdd(&gStatistics[0].starts, 1);
   SettingsSave();
   return true;
 }
@@ -58,6 +58,7 @@ bool StartUpGameInit() {
 bool StartUp() {
   gBlocksShapeNextHook = BlocksShapeNext;
   ArchiveOpen(kArchivePath);  // a missing archive shows up as a data error later
+  SaveLeftoversRemove();
   SeedRand(CalendarSeed());
   SettingsLoad();
   memset(&gScore, 0, sizeof gScore);
@@ -79,7 +80,7 @@ bool ShutDown() {
 bool MainLoopPass() {
   switch (gState) {
     case kStateStartUp:
-      if (StartUp() && ResourcesLoad(1) && SoundsLoadAll()) gState = kStateTitleEntry;
+      if (StartUp() && ResourcesLoad(1)) gState = kStateTitleEntry;
       break;
     case kStateTitleEntry:
     case kStateTitleFrame: {

@@ -557,6 +557,23 @@ TEST(ArtTitle, BackdropsCoverTheScreenAndLeaveTheLogoOpen) {
   EXPECT_EQ(MaxAlphaInCircle(fg, kArtLogoX, kArtLogoY, kArtLogoRadius), 0);
   EXPECT_EQ(MaxAlpha(fg, kArtLogoWord[0], kArtLogoWord[1], kArtLogoWord[2] + 1, kArtLogoWord[3] + 1), 0);
   EXPECT_EQ(bg.Alpha(400, 100), 255);
+  // the emblem turns: nothing of it beyond its radius
+  LOAD(emblem, "titel_Tarrak_256.tga");
+  int outside = 0;
+  for (int y = 0; y < 256; y++)
+    for (int x = 0; x < 256; x++) {
+      const double dx = x + 0.5 - 128, dy = y + 0.5 - 128;
+      if (dx * dx + dy * dy > 120.0 * 120.0) outside += emblem.Alpha(x, y) != 0;
+    }
+  EXPECT_EQ(outside, 0);
+  // the balloon's envelope covers the whole hit area in every frame
+  LOAD(balloon, "luftball_128_5.tga");
+  for (int f = 0; f < 6; f++) {
+    int open = 0;
+    for (int y = 24; y < 60; y++)
+      for (int x = 28; x < 102; x++) open += balloon.Alpha(f * 128 + x, y) != 255;
+    EXPECT_EQ(open, 0) << "balloon frame " << f;
+  }
 }
 
 TEST(ArtTitle, StonesLieOnTheMiddleLinesOfTheirHitBands) {

@@ -9,6 +9,19 @@
 #include "resources/archive_internal.h"
 #include "resources_fixture.h"
 
+// The largest single allocation while watched, seen through malloc (not
+// under AddressSanitizer, which owns malloc itself).
+#if !defined(__SANITIZE_ADDRESS__)
+#define VELMORA_MALLOC_WATCH 1
+static bool gMallocWatched;
+static size_t gMallocLargest;
+extern "C" void* __libc_malloc(size_t size);
+extern "C" void* malloc(size_t size) {
+  if (gMallocWatched && size > gMallocLargest) gMallocLargest = size;
+  return __libc_malloc(size);
+}
+#endif
+
 namespace {
 
 std::vector<uint8_t> Bytes(const char* s) { return std::vector<uint8_t>(s, s + strlen(s)); }
@@ -129,6 +142,28 @@ TEST_F(ArchiveTest, CompressedEntryInflatesToAtMostItsSize) {
   BytesWrite(dir / "D001", WithRecordSize(PackArchive({{"s.ogg", Bytes("raw"), false}}), 1));
   ASSERT_EQ(ArchiveOpen((dir / "D001").c_str()), 1);
   EXPECT_EQ(Read("s.ogg"), "raw");
+}
+
+TEST_F(ArchiveTest, AClaimBeyondWhatThePackedBytesCanMakeIsRefusedBeforeAllocating) {
+  std::vector<uint8_t> noise(90);
+  for (size_t i = 0; i < noise.size(); i++) noise[i] = (uint8_t)(i * 97 + (i >> 2) * 13);
+  const std::vector<uint8_t> file = PackArchive({{"big.tga", noise, true}});
+  const uint32_t claims[] = {kArchiveEntryBytesMax, 200 * 1033};  // the cap; just past the ratio of 200 bytes
+  for (uint32_t claim : claims) {
+    BytesWrite(dir / "D001", WithRecordSize(file, claim));
+    ASSERT_EQ(ArchiveOpen((dir / "D001").c_str()), 1);
+    ASSERT_LT(ArchiveEntrySize("big.tga"), 200u);  // the packed body is small
+#ifdef VELMORA_MALLOC_WATCH
+    gMallocLargest = 0;
+    gMallocWatched = true;
+#endif
+    EXPECT_EQ(Read("big.tga"), "<failed>") << claim;
+#ifdef VELMORA_MALLOC_WATCH
+    gMallocWatched = false;
+    EXPECT_LT(gMallocLargest, 1u << 16) << claim;
+#endif
+    ArchiveClose();
+  }
 }
 
 // Damaged files: each is refused as a whole, or its entry reads as missing.

@@ -511,6 +511,14 @@ TEST_F(BlocksRules, ScoreCapAndTheBestFollowingIt) {
   b.score = 5;
   Step();
   EXPECT_EQ(b.best, kBlocksScoreMax);
+  // the next game announces its own new best once more
+  b.best = 1000;
+  b.gameOverCountdown = 1;
+  Step();
+  b.score = 1500;
+  Step();
+  EXPECT_EQ(SoundPlays(kSoundRecord), 2);
+  EXPECT_EQ(gAboutMessage, kAboutMessageNewBest);
 }
 
 TEST_F(BlocksRules, PauseKeyAndWindowPauseShowTheMessage) {
