@@ -74,16 +74,6 @@ static void CloseButtonAdd(tDialog* d) {
                                         nullptr, 0, 0);
 }
 
-// A locked minigame falls back to the regular game, a locked sixth
-// difficulty to the fifth.
-static void LockedChoicesFallBack() {
-  static const int kMinigameMark[kGameTypeFall + 1] = {-1, kUnlockQuiva, kUnlockTesa, kUnlockKumo, -1, kUnlockFall};
-  const int type = gSettings.gameType;
-  if (type >= 1 && type <= kGameTypeFall && kMinigameMark[type] >= 0 && !OptionUnlocked(kMinigameMark[type]))
-    gSettings.gameType = kGameTypeRegular;
-  if (gSettings.difficulty == 5 && !OptionUnlocked(kUnlockEvenHarder)) gSettings.difficulty = 4;
-}
-
 // The page an opening shows: the minigames after a minigame, the global
 // list while online scores are on, else the local list.
 static int OpeningPage() {
@@ -93,17 +83,14 @@ static int OpeningPage() {
 }
 
 tDialog* ScoresDialogOpen(tDialogDrawFn draw, tDialogLogicFn logic, tInputEvent* event) {
-  LockedChoicesFallBack();
+  DialogLockedChoicesFallBack();
   tDialog* d = DialogOpenFramed(kDialogScores, draw, logic);
   for (int t = 1; t <= kDialogTabCount; t++) {
     if (!TabExists(t)) continue;
     const tScoresTab& tab = kScoresTabs[t - 1];
     DialogCloudStripHorizontal(tab.cloudX0, tab.cloudX1, tab.cloudY, 0, 0, &d->tabPuffs[t - 1]);
   }
-  DialogCloudStripHorizontal(150, 660, 155, 1, 0, nullptr);
-  DialogCloudStripHorizontal(150, 660, 433, 1, 0, nullptr);
-  DialogCloudStripVertical(155, 430, 150);
-  DialogCloudStripVertical(155, 430, 660);
+  DialogCloudFrameBuild(433, 430);
   int difficulty = gSettings.difficulty;
   if (difficulty < 0 || difficulty >= kDifficultyCount) difficulty = 0;
   DialogTabSelect(&d, difficulty + 1, 1, kScoresLayout);

@@ -62,10 +62,7 @@ tDialog* TutorialDialogOpen(tDialogDrawFn draw, tDialogLogicFn logic, tInputEven
     const tTutorialTab& tab = kTutorialTabs[n - 1];
     DialogCloudStripHorizontal(tab.cloudX0, tab.cloudX1, tab.cloudY, 0, 0, &d->tabPuffs[n - 1]);
   }
-  DialogCloudStripHorizontal(150, 660, 155, 1, 0, nullptr);
-  DialogCloudStripHorizontal(150, 660, 433, 1, 0, nullptr);
-  DialogCloudStripVertical(155, 430, 150);
-  DialogCloudStripVertical(155, 430, 660);
+  DialogCloudFrameBuild(433, 430);
   // A damaged settings file may hold any page; it opens on the first.
   if (gSettings.tutorialPage < 1 || gSettings.tutorialPage > kTutorialPages) gSettings.tutorialPage = 1;
   DialogTabSelect(&d, gSettings.tutorialPage, 1, kTutorialLayout);
