@@ -498,3 +498,92 @@ TEST_F(SettingsTest, PresetApplicationWithClashes) {
   EXPECT_EQ(gSettings.keys[kKeySlotPause], 'P');
   EXPECT_EQ(gSettings.keys[kKeySlotAbandon], 6);
 }
+
+// ---- the pictures -----------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, ControlsDiagramKeyboardAndMouseVariants) {
+  auto caps = [&]() {
+    int n = 0;
+    for (int i = 0; i < gQuadRecorder.count; i++) {
+      const tQuad& q = gQuadRecorder.quads[i];
+      if (DlgSlotOf(q.texture) == kTexRegularPieces + 1 && q.t0 == 234.0 / 256 && q.s0 == 0) n++;
+    }
+    return n;
+  };
+  auto draw = [&]() {
+    GfxFakeLogClear();
+    QuadRecorderClear();
+    ControlsDiagramDraw(nullptr);
+    return DrawnTexts();
+  };
+  gSettings.controlPresetApplied = 0;
+  std::vector<tDrawnText> texts = draw();
+  EXPECT_EQ(caps(), 13);
+  // The fake keeps the first 64 glyphs of a line.
+  auto starts = [&](const char* prefix) {
+    for (const tDrawnText& t : texts)
+      if (t.text.rfind(prefix, 0) == 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(starts("Diagonal movement can also be achieved by combining two"));
+  EXPECT_NE(FindText(texts, "8"), nullptr);
+  gSettings.controlPreset = 2;
+  ControlPresetApply();
+  texts = draw();
+  EXPECT_EQ(caps(), 9);  // no diagonal caps
+  EXPECT_TRUE(starts("Diagonal movement is achieved by combining two of the"));
+  EXPECT_NE(FindText(texts, "K"), nullptr);
+
+  // The mouse diagram: with swapped buttons the short labels change sides and the marks move left.
+  gSettings.controlPreset = 3;
+  ControlPresetApply();
+  auto marks = [&]() {
+    std::vector<double> xs;
+    for (int i = 0; i < gQuadRecorder.count; i++) {
+      const tQuad& q = gQuadRecorder.quads[i];
+      if (DlgSlotOf(q.texture) == kTexRegularPieces + 1 && q.s0 == 52.0 / 256 && q.y > 270) xs.push_back(q.x);
+    }
+    return xs;
+  };
+  texts = draw();
+  EXPECT_EQ(caps(), 2);  // abandon and pause
+  EXPECT_EQ(marks(), (std::vector<double>{180, 296}));
+  gSettings.swapButtons = 1;
+  draw();
+  EXPECT_EQ(marks(), (std::vector<double>{176, 294}));
+}
+
+TEST_F(SettingsTest, MoveArrowsTakeTheirCellsAroundTheKeySlots) {
+  QuadRecorderClear();
+  MoveArrowsDraw(nullptr);
+  ASSERT_EQ(gQuadRecorder.count, 11);
+  const struct {
+    double s0, t0, x, y;
+  } want[11] = {{0, 0, 237, 206},       {0.25, 0, 282, 206},    {0.5, 0, 327, 206},     {0, 0.25, 193, 253},
+                {0.25, 0.25, 234, 252}, {0.5, 0.25, 330, 252},  {0.75, 0.25, 371, 253}, {0, 0.5, 237, 298},
+                {0.25, 0.5, 282, 298},  {0.5, 0.5, 327, 298},   {0.75, 0.5, 282, 339}};
+  for (int i = 0; i < 11; i++) {
+    const tQuad& q = gQuadRecorder.quads[i];
+    EXPECT_EQ(DlgSlotOf(q.texture), kTexArrows);
+    EXPECT_EQ(q.s0, want[i].s0) << i;
+    EXPECT_EQ(q.t0, want[i].t0) << i;
+    EXPECT_EQ(q.x, want[i].x) << i;
+    EXPECT_EQ(q.y, want[i].y) << i;
+    EXPECT_EQ(q.right - q.left, 16);
+  }
+}
+
+TEST_F(SettingsTest, SoundLevelsTakeEffectAtTheRefresh) {
+  OpenOn(3);
+  gSettings.sfxLevel = 1;
+  gMusicLevelApplied = gSettings.musicLevel;
+  SettingsDialogRefresh(gDialog);
+  EXPECT_EQ(gSampleVolume, kVolumeLevels[1]);
+  gSettings.musicLevel = 1;
+  SettingsDialogRefresh(gDialog);
+  EXPECT_EQ(gMusicLevelApplied, 1);
+  EXPECT_EQ(gMusicVolume, kVolumeLevels[1]);
+  gSettings.sfxLevel = 2;
+  SettingsDialogRefresh(gDialog);
+  EXPECT_EQ(gSampleVolume, kVolumeLevels[2]);
+}
