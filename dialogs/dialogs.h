@@ -161,9 +161,6 @@ void SettingsDialogRefresh(tDialog* dialog);
 int ControlPresetDetect();
 void ControlPresetApply();
 
-// The intro panel's input (practice rounds and minigames).
-void IntroAlertInput(tInputEvent* event);
-
 // ---- the tutorial ---------------------------------------------------------------------------
 constexpr int kTutorialPages = 9;
 // Bound values of the Back and Next arrows of every page: 1 clicked, 5 by
