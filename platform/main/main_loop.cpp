@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/score.h"
 #include "online/online.h"
+#include "platform/fatal.h"
 #include "platform/input.h"
 #include "platform/os.h"
 #include "platform/rand.h"
@@ -55,8 +56,14 @@ bool StartUpGameInit() {
   return true;
 }
 
-bool StartUp() {
+void PlatformHooksInstall() {
+  gWindowMessageHandler = WindowProc;
+  gFatalShutDown = ShutDown;
   gBlocksShapeNextHook = BlocksShapeNext;
+}
+
+bool StartUp() {
+  PlatformHooksInstall();
   ArchiveOpen(kArchivePath);  // a missing archive shows up as a data error later
   SaveLeftoversRemove();
   SeedRand(CalendarSeed());
