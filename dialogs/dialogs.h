@@ -161,7 +161,5 @@ void SettingsDialogRefresh(tDialog* dialog);
 int ControlPresetDetect();
 void ControlPresetApply();
 
-// The intro panel's input (practice rounds and minigames).
-void IntroAlertInput(tInputEvent* event);
 // A zeroed tSegment copy at (x, y) for segment id (allocated; freed with free()).
 tSegment* SegmentObjectCreate(double x, double y, int id);

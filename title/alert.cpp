@@ -56,8 +56,10 @@ static const char* const kWriteAlertLines[] = {
 };
 
 // The line that carries the sound error code and the support address.
-void SoundAlertCodeLine(char* line, int size) {
-  snprintf(line, size, "'ESD %03d' to " VELMORA_SUPPORT_EMAIL " together with", gSoundError);
+void SoundAlertCodeLine(char* line, int size) { SoundAlertCodeLineFor(line, size, VELMORA_SUPPORT_EMAIL); }
+
+void SoundAlertCodeLineFor(char* line, int size, const char* supportAddress) {
+  snprintf(line, size, "'ESD %03d' to %s together with", gSoundError, supportAddress);
 }
 
 static tPanelGeometry AlertGeometry() {

@@ -129,7 +129,7 @@ static const char* const kPanel14[] = {
     "In this round you are guided through a three loop combo",
     "sequence. The first loop is big enough to give you a x3.0",
     "size bonus. This multiplier is incremented by 0.5 as you",
-    "complete the second loop with the very next piece, and you",
+    "complete the second loop with the very next piece, and",
     "get a speed combo. Finally you complete the third loop",
     "which is identical in size and shape to the second one,",
     "but also clears the sky. This gives you a x4.5 combo",

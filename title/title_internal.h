@@ -143,6 +143,8 @@ void LogoSwingUpdate(double dt);
 void TitleAlertInput(const tInputEvent* event);
 void TitleAlertDraw();
 void SoundAlertCodeLine(char* line, int size);  // the sound alert's line with the code
+// The same for the support address given, printed as it stands.
+void SoundAlertCodeLineFor(char* line, int size, const char* supportAddress);
 
 // ---- the round intro panel (title/intro.cpp) ------------------------------------------
 extern double gRoundIntroButtonX;      // the Play button's top-left corner

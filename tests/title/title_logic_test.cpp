@@ -436,3 +436,12 @@ TEST_F(TitleLogic, AChosenControlPresetIsAppliedAtTheNextStep) {
   Step();
   EXPECT_EQ(gSettings.controlPresetApplied, 1);
 }
+
+TEST_F(TitleLogic, TheSoundAlertPrintsTheCodeAndTheSupportAddressAsTheyStand) {
+  char line[160];
+  gSoundError = 7;
+  SoundAlertCodeLine(line, sizeof line);
+  EXPECT_STREQ(line, "'ESD 007' to " VELMORA_SUPPORT_EMAIL " together with");
+  SoundAlertCodeLineFor(line, sizeof line, "help%s%n@example.invalid");
+  EXPECT_STREQ(line, "'ESD 007' to help%s%n@example.invalid together with");
+}
