@@ -102,6 +102,14 @@ above() {  # above X LIMIT: X > LIMIT
   awk -v x="$1" -v l="$2" 'BEGIN { exit !(x + 0 > l + 0) }'
 }
 
+# differs A B LIMIT GEOMETRY: the GEOMETRY part of shots A and B (names in
+# build/screens) differs by more than LIMIT.
+differs() {
+  convert "$SCREENS/$1.png" -crop "$4" +repage "$SCREENS/$1-part.png"
+  convert "$SCREENS/$2.png" -crop "$4" +repage "$SCREENS/$2-part.png"
+  above "$(difference "$SCREENS/$1-part.png" "$SCREENS/$2-part.png")" "$3"
+}
+
 # wait_picture WINDOW NAME: waits until the window shows a picture, not one flat colour.
 wait_picture() {
   for _ in $(seq 100); do

@@ -10,16 +10,6 @@ source "$(dirname "$0")/common.bash" "$1"
 start_xvfb 1024x768x24
 make_run_dir  # an empty Settings folder: the first run
 
-# region NAME FROM GEOMETRY: crops build/screens/FROM.png to NAME.png.
-region() { convert "$SCREENS/$2.png" -crop "$3" +repage "$SCREENS/$1.png"; }
-
-# differs A B LIMIT GEOMETRY: the region of two shots differs by more than LIMIT.
-differs() {
-  region "$1-part" "$1" "$4"
-  region "$2-part" "$2" "$4"
-  above "$(difference "$SCREENS/$1-part.png" "$SCREENS/$2-part.png")" "$3"
-}
-
 readonly DIALOG_AREA=480x300+160+160
 readonly STONES_AREA=128x140+148+360
 readonly SKY_AREA=220x100+570+5  # right of where the balloon drifts
