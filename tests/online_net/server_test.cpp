@@ -142,6 +142,42 @@ TEST_F(OnlineNet, ASubmissionIsStoredAndListed) {
   EXPECT_NE(log[0].find("\"problems\": []"), std::string::npos) << log[0];
 }
 
+// Each kind of request carries the keys in its order (the server numbers its
+// kinds by them) and the check values the server recomputes from its key; the
+// position comes back in the game's list.
+TEST_F(OnlineNet, EachKindOfRequestChecksOutAtTheServer) {
+  int position = -1;
+  const struct {
+    const char *what;
+    int kind;
+    uint8_t (*send)(int *position);
+  } cases[] = {
+      {"all lists", 4, [](int *) { return NetworkGetAllScores(); }},
+      {"position", 2,
+       [](int *at) {
+         gGameOverResult.entryList = 4;
+         return NetworkGetPosition(2500, 3, at);
+       }},
+      {"one list", 1, [](int *) { return NetworkGetGlobalScore(4); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    ASSERT_TRUE(server.Start(""));
+    Proxy(server.port);
+    ASSERT_TRUE(c.send(&position));
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(gNetwork.error, 0) << Status();
+    const std::vector<std::string> log = server.LogLines();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"kind\": " + std::to_string(c.kind) + ","), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("\"problems\": []"), std::string::npos) << log[0];
+    NetworkShutdown();
+    server.Stop();
+  }
+  EXPECT_EQ(position, 1);  // the first place of an empty list
+}
+
 TEST_F(OnlineNet, FaultsEndInTheirErrors) {
   const struct {
     const char *fault;
