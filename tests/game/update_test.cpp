@@ -376,6 +376,7 @@ class NameEntry : public GameOverFlow {
     dir = std::filesystem::temp_directory_path() / (std::string("velmora_game_") + test);
     std::filesystem::create_directories(dir / "Settings");
     std::filesystem::current_path(dir);
+    gSettingsReadOnly = 0;  // the test's own folder takes the saves
     memset(holder, 0, sizeof holder);
     memset(row, 0, sizeof row);
     gGameOverResult = tGameOverResult{};
