@@ -122,11 +122,23 @@ wait_change() {
   fail "the picture did not change from $(basename "$3") ($2)"
 }
 
-press() {  # press WINDOW KEYS...
+# hold WINDOW KEY [SECONDS]: holds KEY (or a chord such as alt+Return) down
+# for SECONDS (0.15 by default). The game reads many keys as held keys once a
+# frame, and a quick tap can fall between two frames of a loaded machine.
+hold() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool keydown --clearmodifiers "$2"
+  sleep "${3:-0.15}"
+  xdotool keyup --clearmodifiers "$2"
+}
+
+press() {  # press WINDOW KEYS...: each key held down in turn
   local wid="$1"
   shift
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
-  xdotool key --clearmodifiers "$@"
+  local key
+  for key in "$@"; do
+    hold "$wid" "$key"
+  done
 }
 
 # wait_exit: waits up to 10 s for the program; sets STATUS to its exit status.
