@@ -3,7 +3,7 @@
 # own Xvfb server, so the player's build/run/Settings stay untouched.
 
 BUILD_DIR="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../../build}" && pwd)"
-SCREENS="$BUILD_DIR/screens"
+SCREENS="${VELMORA_SCREENS_DIR:-$BUILD_DIR/screens}"  # the screenshots; side-by-side runs pick their own
 mkdir -p "$SCREENS"
 export SDL_AUDIODRIVER=dummy  # the window tests need no sound device
 
@@ -29,7 +29,8 @@ fail() {
 start_xvfb() {
   local numberFile
   numberFile="$(mktemp /tmp/velmora-xvfb-XXXXXX)"
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+  # No key repeats within the few seconds hold_seen may keep a key down.
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -ardelay 30000 3>"$numberFile" >/dev/null 2>&1 &
   XVFB_PID=$!
   local n=""
   for _ in $(seq 100); do
@@ -40,6 +41,11 @@ start_xvfb() {
   rm -f "$numberFile"
   [ -n "$n" ] || fail "Xvfb did not start"
   export DISPLAY=":$n"
+  for _ in $(seq 100); do  # and answers
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "Xvfb on $DISPLAY does not answer"
 }
 
 stop_xvfb() {  # ends the server of start_xvfb, so that another can start
@@ -132,6 +138,30 @@ hold() {
   xdotool keyup --clearmodifiers "$2"
 }
 
+# hold_seen WINDOW KEY: holds KEY down until the game has surely read it: the
+# picture of a moving scene changes twice while the key is down (the second
+# change is a frame begun after the first, so after the key went down), or
+# at most a few seconds for a still one. A loaded machine may take far
+# longer over a frame than any fixed hold.
+hold_seen() {
+  local last="$SCREENS/.hold-last.png" next="$SCREENS/.hold-next.png"
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool keydown --clearmodifiers "$2"
+  sleep 0.15
+  import -window "$1" "$last" 2>/dev/null || touch "$last"
+  local changes=0
+  for _ in $(seq 40); do
+    [ "$changes" -ge 2 ] && break
+    import -window "$1" "$next" 2>/dev/null || continue
+    if [ "$(compare -metric AE "$last" "$next" null: 2>&1)" != 0 ]; then
+      changes=$((changes + 1))
+      mv "$next" "$last"
+    fi
+  done
+  xdotool keyup --clearmodifiers "$2"
+  rm -f "$last" "$next"
+}
+
 press() {  # press WINDOW KEYS...: each key held down in turn
   local wid="$1"
   shift
@@ -141,10 +171,11 @@ press() {  # press WINDOW KEYS...: each key held down in turn
   done
 }
 
-# wait_exit: waits up to 10 s for the program; sets STATUS to its exit status.
+# wait_exit: waits up to 30 s for the program (a loaded machine is slow to
+# save and shut down); sets STATUS to its exit status.
 STATUS=""
 wait_exit() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done

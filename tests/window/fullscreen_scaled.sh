@@ -57,12 +57,34 @@ BOX_CALM="375 25 150 100"
 # the pointer to the scaled place of a sky cell, and a click places it there.
 steer_and_place() {
   sleep 1.5  # the first segment arrives
-  point_at 175 175
-  sleep 0.7
-  shot "$WID" "$1-pointer-a"
-  point_at 625 325
-  sleep 0.7
-  shot "$WID" "$1-pointer-b"
+  # and the ready sign has gone: the still stretch of sky keeps still
+  local n
+  for n in $(seq 25); do
+    shot "$WID" "$1-settle-a"
+    sleep 0.3
+    shot "$WID" "$1-settle-b"
+    # shellcheck disable=SC2086
+    above 0.005 "$(region_change "$SCREENS/$1-settle-a.png" "$SCREENS/$1-settle-b.png" $BOX_CALM)" && break
+  done
+  rm -f "$SCREENS/$1-settle-a.png" "$SCREENS/$1-settle-b.png"
+  # A loaded machine may take a while over a frame: each move has a few
+  # seconds to show, and the pair is tried again if the game was still
+  # busy with its start.
+  local try
+  for try in 1 2; do
+    point_at 175 175
+    sleep 0.7
+    shot "$WID" "$1-pointer-a"
+    point_at 625 325
+    for n in $(seq 25); do
+      sleep 0.2
+      shot "$WID" "$1-pointer-b"
+      # shellcheck disable=SC2086
+      above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-pointer-b.png" $BOX_A)" 0.03 &&
+        above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-pointer-b.png" $BOX_B)" 0.03 &&
+        break 2
+    done
+  done
   # shellcheck disable=SC2086
   {
     above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-pointer-b.png" $BOX_A)" 0.03 ||
@@ -75,8 +97,13 @@ steer_and_place() {
   xdotool click 1
   sleep 0.7
   point_at 175 175
-  sleep 0.7
-  shot "$WID" "$1-placed"
+  # The segment back at the first cell: the game has handled the click before.
+  for n in $(seq 25); do
+    sleep 0.2
+    shot "$WID" "$1-placed"
+    # shellcheck disable=SC2086
+    above "$(region_change "$SCREENS/$1-pointer-b.png" "$SCREENS/$1-placed.png" $BOX_A)" 0.03 && break
+  done
   # The placed pieces stay in the second cell's box once the pointer left it.
   # shellcheck disable=SC2086
   above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-placed.png" $BOX_B)" 0.03 ||

@@ -41,7 +41,7 @@ shot "$wid" helpful-suggestion
 score helpful-suggestion
 above "$(greens helpful-suggestion)" 100 || fail "no green suggestion on the sky ($(greens helpful-suggestion) green pixels)"
 
-hold "$wid" F1 0.3
+hold_seen "$wid" F1
 changed=""
 for _ in $(seq 60); do
   sleep 0.5
@@ -56,7 +56,7 @@ done
 sleep 1
 shot "$wid" helpful-autoplay
 
-hold "$wid" F1 0.3  # automatic play off: the counters stand still
+hold_seen "$wid" F1  # automatic play off: the counters stand still
 sleep 1
 shot "$wid" helpful-stopped
 score helpful-stopped
