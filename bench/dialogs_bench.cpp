@@ -7,6 +7,8 @@
 #include "platform/fake/gfx_fake.h"
 #include "platform/input.h"
 #include "render/quad_backend.h"
+#include "resources/records.h"
+#include "resources/settings.h"
 #include "resources/sound.h"
 
 namespace {
@@ -51,5 +53,38 @@ void BM_DialogInputFullPage(benchmark::State& state) {
   FullPageClose();
 }
 BENCHMARK(BM_DialogInputFullPage);
+
+}  // namespace
+
+namespace {
+
+// The settings dialog on its gameplay page with every option locked, so
+// that the refresh greys and hints the most.
+void GameplayPageOpen() {
+  gSoundDisabled = 1;
+  DialogClose(&gDialog);
+  SettingsDefaultsSet(kSettingsDefaultsPreferences);
+  UnlockDefaultsSet(0, 0);
+  gSettings.settingsTab = 1;
+  SettingsDialogToggle();
+  QuadBackendSelect(kQuadBackendNull);
+}
+
+void BM_SettingsRefreshGameplay(benchmark::State& state) {
+  GameplayPageOpen();
+  for (auto _ : state) SettingsDialogRefresh(gDialog);
+  FullPageClose();
+}
+BENCHMARK(BM_SettingsRefreshGameplay);
+
+void BM_SettingsDrawGameplay(benchmark::State& state) {
+  GameplayPageOpen();
+  for (auto _ : state) {
+    GfxFakeLogClear();
+    DialogDraw(gDialog);
+  }
+  FullPageClose();
+}
+BENCHMARK(BM_SettingsDrawGameplay);
 
 }  // namespace

@@ -126,6 +126,10 @@ void DialogControlsFree(tDialog* dialog) {
   dialog->hintShown = 0;
   dialog->hintOwner = nullptr;
   dialog->firstWidget = nullptr;
+  // No list is open and nothing holds the keyboard once the widgets are
+  // gone: a page changed by a click while a list was open takes keys again.
+  dialog->listOpen = 0;
+  dialog->focus = 0;
 }
 
 void DialogClose(tDialog** dialog) {

@@ -155,7 +155,11 @@ uint8_t NameEntryDialogLogic(tDialog* dialog, tInputEvent* event);
 // dialog re-reads its greying and locks (does nothing for other kinds).
 void SettingsDialogRefresh(tDialog* dialog);
 
-// The intro panel's input (practice rounds and minigames).
-void IntroAlertInput(tInputEvent* event);
+// The control presets: which preset the custom set equals (0..3, 4 a
+// custom mouse set, 5 a custom keyboard set), and applying
+// gSettings.controlPreset to the active controls.
+int ControlPresetDetect();
+void ControlPresetApply();
+
 // A zeroed tSegment copy at (x, y) for segment id (allocated; freed with free()).
 tSegment* SegmentObjectCreate(double x, double y, int id);

@@ -1,4 +1,4 @@
-// The settings, top-scores and tutorial dialogs until their pages exist:
+// The top-scores and tutorial dialogs until their pages exist:
 // each opens as an empty dialog of its kind (tile frame, title word, cloud
 // frame and a Close button), and the hooks the toolkit calls into those
 // pages do nothing yet.
@@ -13,7 +13,6 @@ constexpr int kCloseDx = -40;
 constexpr int kCloseDy = 373;
 
 // Title words: bands of the title-word image and where they stand.
-constexpr int kTitleBandSettings = 0;
 constexpr int kTitleBandScores = 1;
 constexpr int kTitleBandTutorial = 3;
 
@@ -39,22 +38,12 @@ static tDialog* EmptyDialogOpen(int kind, tDialogDrawFn draw, tDialogLogicFn log
   return dialog;
 }
 
-tDialog* SettingsDialogOpen(tDialogDrawFn draw, tDialogLogicFn logic, tInputEvent* event) {
-  return EmptyDialogOpen(kDialogSettings, draw, logic, event, 470);
-}
-
 tDialog* ScoresDialogOpen(tDialogDrawFn draw, tDialogLogicFn logic, tInputEvent* event) {
   return EmptyDialogOpen(kDialogScores, draw, logic, event, 433);
 }
 
 tDialog* TutorialDialogOpen(tDialogDrawFn draw, tDialogLogicFn logic, tInputEvent* event) {
   return EmptyDialogOpen(kDialogTutorial, draw, logic, event, 433);
-}
-
-void SettingsDialogDraw(tDialog* dialog) {
-  (void)dialog;
-  DialogTileFrameDraw(kTitleBandSettings, 585, 56);
-  CloudsDraw(155, 155, 500, 310, gDialogPuffs, kDialogPuffCount);
 }
 
 void TopScoresDialogDraw(tDialog* dialog) {
@@ -69,12 +58,6 @@ void TutorialDialogDraw(tDialog* dialog) {
   CloudsDraw(155, 155, 500, 280, gDialogPuffs, kDialogPuffCount);
 }
 
-uint8_t SettingsDialogLogic(tDialog* dialog, tInputEvent* event) {
-  (void)dialog;
-  (void)event;
-  return 0;
-}
-
 uint8_t ScoresDialogLogic(tDialog* dialog, tInputEvent* event) {
   (void)dialog;
   (void)event;
@@ -87,10 +70,6 @@ uint8_t TutorialDialogLogic(tDialog* dialog, tInputEvent* event) {
   return 0;
 }
 
-void SettingsDialogRefresh(tDialog* dialog) { (void)dialog; }
-void SettingsWidgetRefsClear() {}
 void StatsTextBuild(int difficulty) { (void)difficulty; }
 void DialogHookNone(tDialog* dialog) { (void)dialog; }
-void ControlsDiagramDraw(tWidget* widget) { (void)widget; }
-void MoveArrowsDraw(tWidget* widget) { (void)widget; }
 void TutorialPageExtrasDraw(tDialog* dialog) { (void)dialog; }

@@ -63,11 +63,6 @@ static void BillionsAdd(int32_t* units, int32_t* billions, int32_t amount) {
   *units = (int32_t)sum;
 }
 
-// A running total that stops at the largest int instead of wrapping.
-static void TotalAdd(int32_t* total, int32_t amount) {
-  const int64_t sum = (int64_t)*total + amount;
-  *total = sum > INT32_MAX ? INT32_MAX : (int32_t)sum;
-}
 
 static bool OnlineModeInForce() { return gSettings.gameModes[kModeOnline] != 0; }
 
@@ -127,28 +122,28 @@ static void StatisticsAdd() {
   if (gScore.score <= 0 && gScore.level <= 0) return;
   tStatistics& s = gStatistics[gSettings.difficulty];
   const double duration = (TimeRead() - gGameStartTime - gPausedTimeTotal) / 1000.0;
-  s.games++;
-  if (SkyEmptyCellsCount() == 0) s.fullSkies++;
+  CounterAdd(&s.games, 1);
+  if (SkyEmptyCellsCount() == 0) CounterAdd(&s.fullSkies, 1);
   s.totalTime += duration;
   if (duration > s.longestGame) s.longestGame = duration;
-  s.levels += gScore.level;
+  CounterAdd(&s.levels, gScore.level);
   if (gScore.level > s.maxLevel) s.maxLevel = gScore.level;
   BillionsAdd(&s.scoreUnits, &s.scoreBillions, gScore.score);
-  s.segments += gScore.segments;
-  s.placedPieces += gGameStats.placedPieces;
-  s.otherPieces += gGameStats.otherPieces;
-  s.loopPieces += gScore.piecesInLoops;
-  s.loops += gScore.loops;
+  CounterAdd(&s.segments, gScore.segments);
+  CounterAdd(&s.placedPieces, gGameStats.placedPieces);
+  CounterAdd(&s.otherPieces, gGameStats.otherPieces);
+  CounterAdd(&s.loopPieces, gScore.piecesInLoops);
+  CounterAdd(&s.loops, gScore.loops);
   BillionsAdd(&s.loopScoreUnits, &s.loopScoreBillions, gGameStats.loopScoreUnits);
-  for (int b = 0; b < kBonusKinds; b++) s.bonusCounts[b] += gGameStats.bonusCounts[b];
+  for (int b = 0; b < kBonusKinds; b++) CounterAdd(&s.bonusCounts[b], gGameStats.bonusCounts[b]);
 }
 
 // The totals toward the Quiva and Tesa unlocks count only plain regular games.
 static void CumulativeTotalsAdd() {
   if (gSettings.gameModes[kModeTimeless] || gSettings.gameModes[kModeHelpful]) return;
   if (gTutorialRound != kRoundNone || gSettings.gameType != kGameTypeRegular) return;
-  TotalAdd(&gUnlock.cumulativeScore, gScore.score);
-  TotalAdd(&gUnlock.cumulativeLoops, gScore.loops);
+  CounterAdd(&gUnlock.cumulativeScore, gScore.score);
+  CounterAdd(&gUnlock.cumulativeLoops, gScore.loops);
   if (gUnlock.cumulativeScore >= 3000000) OptionMark(kUnlockQuiva);
   if (gUnlock.cumulativeLoops >= 500) OptionMark(kUnlockTesa);
 }

@@ -59,7 +59,7 @@ static const int kFrequencyUsage[kFreqCount] = {
 // The unlock mark each game type needs; -1 for the types always open.
 static const int kGameTypeUnlock[kGameTypeCount] = {-1, kUnlockQuiva, kUnlockTesa, kUnlockKumo, -1, kUnlockFall};
 
-static void UsageCount(int counter) { gUsageCounters[counter]++; }
+static void UsageCount(int counter) { CounterAdd(&gUsageCounters[counter], 1); }
 
 void GameStartStatsCount() {
   const bool practice = gTutorialRound != kRoundNone;
@@ -122,20 +122,20 @@ static void GameTypeSetUp(int type, int d) {
       gScore.level = 20;  // the rotations
       LivesSet(1);
       LoopsResolveAll();
-      stats.quivaPlayed++;
+      CounterAdd(&stats.quivaPlayed, 1);
       break;
     case kGameTypeTesa:
       gScore.level = kTesaRotations[d];
       LivesSet(7);
       LoopsResolveAll();
-      stats.tesaPlayed++;
+      CounterAdd(&stats.tesaPlayed, 1);
       break;
     case kGameTypeKumo:  // the board is built after the first frame; the lives stay
       gScore.kumoStarted = 0;
       gScore.kumoTurn = 0;
       gScore.kumoDroplets = 15;
       gScore.kumoStars = 15;
-      stats.kumoPlayed++;
+      CounterAdd(&stats.kumoPlayed, 1);
       break;
     case kGameTypePipe:
       LivesSet(1);
@@ -143,13 +143,13 @@ static void GameTypeSetUp(int type, int d) {
         PipeBoardBuildSinglePump();
       else
         PipeBoardBuildPairs();
-      stats.pipePlayed++;
+      CounterAdd(&stats.pipePlayed, 1);
       gScore.pipeSpeed = 1.0;
       gScore.pipeScore = 0;
       break;
     case kGameTypeFall:
       LivesSet(1);
-      stats.fallPlayed++;
+      CounterAdd(&stats.fallPlayed, 1);
       gScore.fallInterval = FallIntervalGet();
       break;
     default:

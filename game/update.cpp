@@ -411,12 +411,7 @@ bool GameUpdate(double dt) {
   ScoresDialogKeyClose();
   RecordNoticeStart();
 
-  if (gRoundIntro) {
-    if (gRoundIntroClose > 1)
-      gRoundIntroClose -= dt;
-    else if (gRoundIntroClose != 0)
-      gRoundIntro = 0;
-  }
+  if (gRoundIntro && BoxCloseCountdownRun(&gRoundIntroClose, dt)) gRoundIntro = 0;
 
   if (!gWindowDeactivated) {
     SegmentUpdate(dt);

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "platform/main/main_loop.h"
 #include "platform/msgbox.h"
 #include "platform/os.h"
 #include "platform/window.h"
@@ -11,6 +10,7 @@
 #include "resources/settings.h"
 
 uint8_t gMessageBoxOpen;
+bool (*gFatalShutDown)();
 
 void FatalTextBuild(char* out, int outSize, const char* codeText, int kind) {
   FatalTextBuildFor(out, outSize, codeText, kind, VELMORA_SUPPORT_EMAIL, VELMORA_WEB_PAGE);
@@ -70,7 +70,7 @@ void FatalError(const char* code, int kind, uint8_t addLastError, uint8_t exitFl
   GLWindowDestroy();
   // A graphics failure in full screen must not greet the next start again.
   gSettings.windowMode = 1;
-  ShutDown();  // still saves the settings and unlock files
+  if (gFatalShutDown) gFatalShutDown();  // still saves the settings and unlock files
   ArchiveCloseAtExit();
   OsExit(1);
 }

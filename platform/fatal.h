@@ -17,6 +17,10 @@ extern uint8_t gMessageBoxOpen;
 // down (saving the settings and unlock files) and ends the process with exit
 // status 1; it does not return.
 void FatalError(const char* code, int kind, uint8_t addLastError, uint8_t exitFlag);
+// The shutdown a fatal error runs before the process ends (the one of
+// platform/main, which start-up installs). Lifetime: the whole run; null
+// (nothing saved) until start-up.
+extern bool (*gFatalShutDown)();
 // The box text for code text and kind, as FatalError shows it.
 void FatalTextBuild(char* out, int outSize, const char* codeText, int kind);
 // The same with the support address and web page given; both are printed as

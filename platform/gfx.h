@@ -1,7 +1,9 @@
 // The small OpenGL 1.1 seam: everything the game draws goes through these
-// calls. The SDL build maps them one to one onto OpenGL immediate mode
-// (platform/sdl/gfx_gl.cpp); the tests link a fake that records every call
-// (platform/fake/gfx_fake.cpp).
+// calls. The SDL build maps them onto OpenGL (platform/sdl/gfx_gl.cpp): one
+// to one, except the quad batch, which gathers quads and draws each run of
+// the same texture and state as one vertex array; any other call draws the
+// waiting quads first, so the painter's order holds. The tests link a fake
+// that records every call (platform/fake/gfx_fake.cpp).
 //
 // Drawing space: as set up by ResourcesLoad, x to the right and y upward in
 // pixels of the 800 x 600 screen, (0, 0) the bottom-left corner.
@@ -46,7 +48,7 @@ void GfxViewport(int x, int y, int width, int height);
 void GfxProjectionOrtho(double left, double right, double bottom, double top,
                         double zNear, double zFar);
 void GfxClearColor(float r, float g, float b, float a);
-void GfxClear();                      // colour and depth buffers
+void GfxClear();                      // the colour buffer (there is no depth buffer)
 void GfxFlush();
 
 // --- model-view transform --------------------------------------------------------
@@ -71,3 +73,38 @@ void GfxListBegin(uint32_t name);                // compile only, without execut
 void GfxListEnd();
 // Calls list base + lists[i] for each of the count entries, in order.
 void GfxListsCall(uint32_t base, int count, const uint16_t* lists);
+
+// --- quad batch ---------------------------------------------------------------------
+// Ways of drawing a batched quad.
+enum {
+  kGfxQuadOpaque = 1,   // texture and colour wholly opaque: drawn without blending
+  kGfxQuadNearest = 2,  // texels land 1:1 on whole pixels: nearest filtering
+};
+// Queues one quad: corners in drawing space and their texture coordinates,
+// four (x, y) and four (s, t) pairs in drawing order, and its colour.
+void GfxQuadAdd(uint32_t texture, uint8_t flags, const float corners[8], const float texels[8],
+                const float colour[4]);
+// Sets the current colour without ending the batch (the colour later calls
+// draw in).
+void GfxQuadColour(float r, float g, float b, float a);
+// Draws what the batch holds now (the swap and read-backs need it).
+void GfxQuadsFlush();
+// True when the drawing space maps 1:1 onto the viewport's pixels.
+bool GfxPixelExact();
+
+// --- what an uploaded texture holds ------------------------------------------------
+// Found from its alpha when the texture is uploaded, for the quad path.
+struct tGfxTextureFacts {
+  int width;          // 0 when the name holds no known image
+  int height;
+  uint8_t opaque;     // every texel wholly opaque
+  uint8_t empty;      // every texel wholly transparent
+  uint8_t repeat;     // wraps with repeat (else clamps)
+  int left, top, right, bottom;  // texels with any alpha; right and bottom exclusive, rows from the top
+};
+// Notes the facts of a texture upload (the seam's upload calls this).
+void GfxTextureFactsNote(uint32_t name, int width, int height, int components,
+                         const uint8_t* pixels);
+void GfxTextureWrapNote(uint32_t name, tGfxWrap wrap);
+// The facts of a texture name; null when unknown (plain fills, names out of range).
+const tGfxTextureFacts* GfxTextureFactsGet(uint32_t name);

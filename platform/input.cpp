@@ -117,6 +117,12 @@ static bool IsWindowMessage(int kind) {
          kind == kMsgClose || kind == kMsgCommand;
 }
 
+void (*gWindowMessageHandler)(const tOsMessage* msg);
+
+static void WindowMessageSend(const tOsMessage* msg) {
+  if (gWindowMessageHandler) gWindowMessageHandler(msg);
+}
+
 bool EventPoll(tInputEvent* event) {
   event->type = 0;
   event->leftButton = 0;
@@ -128,7 +134,7 @@ bool EventPoll(tInputEvent* event) {
   for (;;) {
     if (!OsMessageTake(&msg)) return false;
     if (!IsWindowMessage(msg.kind)) break;
-    WindowProc(&msg);
+    WindowMessageSend(&msg);
   }
   gPendingMessage = msg;
   EventTranslate(&msg, event);
@@ -154,11 +160,11 @@ void MessageDispatch() {
     tOsMessage commandMsg = {};
     commandMsg.kind = kMsgCommand;
     commandMsg.command = command;
-    WindowProc(&commandMsg);
+    WindowMessageSend(&commandMsg);
     return;
   }
   // Typed characters come from the system as messages of their own.
-  WindowProc(&msg);
+  WindowMessageSend(&msg);
 }
 
 int KeyCodeToVirtualKey(int* code) {

@@ -78,7 +78,7 @@ bool GLWindowCreate(const char* title, int width, int height, uint8_t fullScreen
     gFullScreen = 0;
     gSettings.windowMode = 1;
   }
-  if (!OsGLAttributesRequest(bits, 16)) FatalError("EGL 01", kFatalGraphics, 1, 1);
+  if (!OsGLAttributesRequest(bits, 0)) FatalError("EGL 01", kFatalGraphics, 1, 1);
 
   int x = displayX;
   int y = displayY;
@@ -160,7 +160,9 @@ void WindowPosStore(tGlobalSettings* settings, int x, int y) {
 }
 
 void ScreenSwap() {
-  if (gWindowInited) OsSwap();
+  if (!gWindowInited) return;
+  GfxQuadsFlush();
+  OsSwap();
 }
 
 void ScreenFlushSwap() {

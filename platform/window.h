@@ -56,5 +56,7 @@ void ScreenFlushSwap();
 // The pixel-format test: double-buffered RGBA, at least 8 bits a colour channel.
 bool PixelFormatSuitable(const tPixelFormat* format);
 
-// The window procedure: handles one window message.
-void WindowProc(const tOsMessage* msg);
+// Where the message pump hands every window message and command: the window
+// procedure of platform/main, which start-up installs. Lifetime: the whole
+// run; null (such messages are dropped) until start-up.
+extern void (*gWindowMessageHandler)(const tOsMessage* msg);

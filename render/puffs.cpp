@@ -18,6 +18,38 @@ static const int kLayerFront = 1000;
 // A strip remembers at most this many ids in its list.
 static const int kStripListMax = 100;
 
+// ---- visiting order ---------------------------------------------------------------
+
+static const int kLayerCount = kLayerBack - kLayerFront + 1;
+static const int kPuffOrderMax = kSkyPuffCount > kDialogPuffCount ? kSkyPuffCount : kDialogPuffCount;
+
+// Lifetime: one update or drawing pass; filled by PuffLayerOrder.
+static int gPuffOrder[kPuffOrderMax];
+
+// Puts the active puffs of a pool in the order every pass visits them:
+// layer by layer from the back, pool order within a layer, in one scan of
+// the pool. Returns how many there are (the first entries of gPuffOrder).
+static int PuffLayerOrder(const tCloudPuff* pool, int count) {
+  if (count > kPuffOrderMax) count = kPuffOrderMax;  // the pools are never larger
+  static int found[kPuffOrderMax];
+  int perLayer[kLayerCount] = {};
+  int n = 0;
+  for (int i = 0; i < count; i++) {
+    const tCloudPuff& p = pool[i];
+    if (!p.active || p.layer < kLayerFront || p.layer > kLayerBack) continue;
+    found[n++] = i;
+    perLayer[kLayerBack - p.layer]++;
+  }
+  int start[kLayerCount];
+  int next = 0;
+  for (int l = 0; l < kLayerCount; l++) {
+    start[l] = next;
+    next += perLayer[l];
+  }
+  for (int k = 0; k < n; k++) gPuffOrder[start[kLayerBack - pool[found[k]].layer]++] = found[k];
+  return n;
+}
+
 // ---- update -----------------------------------------------------------------------
 
 static bool PuffAtTarget(const tCloudPuff& p) { return p.x == p.targetX && p.y == p.targetY; }
@@ -79,47 +111,41 @@ void PuffPoolUpdate(tCloudPuff* pool, int count, double dt) {
     gScore.puffTick += 1;
     wobbleStep = true;
   }
-  for (int layer = kLayerBack; layer >= kLayerFront; layer--) {
-    for (int i = 0; i < count; i++) {
-      tCloudPuff* p = &pool[i];
-      if (!p->active || p->layer != layer || p->scale < 1 || !PuffAtTarget(*p)) continue;
-      PuffWobble(p, wobbleStep, dt);
-    }
+  const int active = PuffLayerOrder(pool, count);
+  for (int k = 0; k < active; k++) {
+    tCloudPuff* p = &pool[gPuffOrder[k]];
+    if (p->scale < 1 || !PuffAtTarget(*p)) continue;
+    PuffWobble(p, wobbleStep, dt);
   }
-  for (int layer = kLayerBack; layer >= kLayerFront; layer--) {
-    for (int i = 0; i < count; i++) {
-      tCloudPuff* p = &pool[i];
-      if (p->active && p->layer == layer) PuffMove(p, dt);
-    }
-  }
+  for (int k = 0; k < active; k++) PuffMove(&pool[gPuffOrder[k]], dt);
 }
 
 // ---- drawing ------------------------------------------------------------------------
 
-// One pass of puff images: the outlines (sprite + 20) or the bodies (the
-// sprite, or its lit twin at sprite + 67).
-static void PuffLayersDraw(const tCloudPuff* pool, int count, bool outlines) {
-  for (int layer = kLayerBack; layer >= kLayerFront; layer--) {
-    for (int i = 0; i < count; i++) {
-      const tCloudPuff& p = pool[i];
-      if (!p.active || p.layer != layer || !(p.scale > 0)) continue;
-      int slot = p.sprite;
-      if (outlines)
-        slot += 20;
-      else if (p.variant)
-        slot += 67;
-      const double half = 32 * p.scale;
-      const double alpha = p.leaving ? p.scale : 1;
-      QuadDraw(SlotTexture(slot), p.x + p.wobbleX, p.y - p.wobbleY, 0, Trunc(-half), Trunc(-half),
-               Trunc(half), Trunc(half), 0, 0, 1, 1, 1, 1, 1, alpha);
-    }
+// One pass of puff images over the first `active` puffs of gPuffOrder: the
+// outlines (sprite + 20) or the bodies (the sprite, or its lit twin at
+// sprite + 67).
+static void PuffLayersDraw(const tCloudPuff* pool, int active, bool outlines) {
+  for (int k = 0; k < active; k++) {
+    const tCloudPuff& p = pool[gPuffOrder[k]];
+    if (!(p.scale > 0)) continue;
+    int slot = p.sprite;
+    if (outlines)
+      slot += 20;
+    else if (p.variant)
+      slot += 67;
+    const double half = 32 * p.scale;
+    const double alpha = p.leaving ? p.scale : 1;
+    QuadDraw(SlotTexture(slot), p.x + p.wobbleX, p.y - p.wobbleY, 0, Trunc(-half), Trunc(-half),
+             Trunc(half), Trunc(half), 0, 0, 1, 1, 1, 1, 1, alpha);
   }
 }
 
 void CloudsDraw(double x, double y, double width, double height, tCloudPuff* pool, int count) {
-  PuffLayersDraw(pool, count, true);
+  const int active = PuffLayerOrder(pool, count);
+  PuffLayersDraw(pool, active, true);
   if (x != 0 || y != 0) QuadDraw(0, x, y, 0, 0, 0, width, height, 0, 0, 1, 1, 0.9137255, 1, 1, 1);
-  PuffLayersDraw(pool, count, false);
+  PuffLayersDraw(pool, active, false);
 }
 
 // ---- dialog strips -------------------------------------------------------------------

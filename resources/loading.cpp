@@ -65,18 +65,20 @@ void LoadingScreenDraw() {
 }
 
 uint8_t ResourcesLoad(uint8_t firstStart) {
-  double t0 = TimeRead();
   GfxTexturesCreate(gTextures, kTextureSlots);
   GraphicsStateSetUp();
   TextureLoad("loading.tga", gTextures[kTexLoading]);
   LoadingScreenDraw();
+  const double shown = TimeRead();  // the loading screen is on the display
   GraphicsLoad();
   FontBuildLists();
   // The icon and pointer are read once; a window made again keeps them.
   if (firstStart) WindowIconAndCursorLoad();
   SoundLibraryLoad();
-  // The first loading screen stays up a while; we sleep to the deadline
-  // rather than spin.
-  if (firstStart) SleepUntil(t0 + kLoadingMinimumMs);
+  if (!firstStart) return 1;
+  // The sounds load while the first loading screen is up; it stays a while
+  // from when it was shown, and we sleep to that deadline rather than spin.
+  SoundsLoadAll();
+  SleepUntil(shown + kLoadingMinimumMs);
   return 1;
 }

@@ -2,7 +2,10 @@
 // options, option marking and the clean-up of loaded records.
 #include "resources/records.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/rand.h"
 #include "resources/sound.h"
@@ -122,12 +125,55 @@ void OptionMark(int mark) {
 
 static void NameTerminate(char *field) { field[kNameLength - 1] = 0; }
 
+static void CounterClean(int32_t *counter);
+static void TotalClean(double *total);
+
 void TopScoreClean(tTopScore *table) {
   for (int i = 0; i < kTopRows; i++) NameTerminate(table->name[i]);
   for (int h = 0; h < kRecordHolders; h++) NameTerminate(table->holders[h]);
+  for (int i = 0; i < kTopRows; i++) {
+    for (int32_t *c : {&table->segments[i], &table->loops[i], &table->biggest[i], &table->level[i]}) CounterClean(c);
+    TotalClean(&table->average[i]);
+  }
+  for (int32_t *c : {&table->loopSizeRecord, &table->segmentRecord, &table->loopRecord, &table->bestLoopRecord})
+    CounterClean(c);
+  TotalClean(&table->comboRecord);
+}
+
+void CounterAdd(int32_t *counter, int64_t amount) {
+  const int64_t sum = (int64_t)*counter + amount;
+  *counter = sum < 0 ? 0 : (sum > INT32_MAX ? INT32_MAX : (int32_t)sum);
+}
+
+static void CounterClean(int32_t *counter) {
+  if (*counter < 0) *counter = 0;
+}
+
+static void TotalClean(double *total) {
+  if (!std::isfinite(*total) || *total < 0) *total = 0;
+}
+
+static void StatisticsClean(tStatistics *s) {
+  int32_t *counters[] = {&s->games,          &s->fullSkies,     &s->starts,       &s->maxLevel,
+                         &s->levels,         &s->scoreUnits,    &s->scoreBillions, &s->segments,
+                         &s->otherPieces,    &s->loopPieces,    &s->loops,        &s->placedPieces,
+                         &s->loopScoreUnits, &s->loopScoreBillions, &s->bestOnlineRank, &s->quivaPlayed,
+                         &s->quivaWon,       &s->tesaPlayed,    &s->tesaWon,      &s->kumoPlayed,
+                         &s->kumoWon,        &s->pipeWon,       &s->pipePlayed,   &s->fallPlayed,
+                         &s->fallBestLevel};
+  for (int32_t *c : counters) CounterClean(c);
+  for (int32_t &c : s->bonusCounts) CounterClean(&c);
+  TotalClean(&s->longestGame);
+  TotalClean(&s->totalTime);
 }
 
 void UnlockClean() {
+  for (int32_t &c : gUnlock.countdowns) CounterClean(&c);
+  for (int32_t &c : gUnlock.usageCounters) CounterClean(&c);
+  for (int32_t *c : {&gUnlock.cumulativeLoops, &gUnlock.quivaWon, &gUnlock.tesaWon, &gUnlock.bonusKindsLeft,
+                     &gUnlock.cumulativeScore})
+    CounterClean(c);
+  for (tStatistics &s : gUnlock.statistics) StatisticsClean(&s);
   for (int d = 0; d < kDifficultyCount; d++) {
     for (int slot = 0; slot < kMinigameSlots; slot++) {
       for (int place = 0; place < kMinigamePlaces; place++)

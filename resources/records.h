@@ -291,6 +291,12 @@ bool OptionUnlocked(int mark);
 void OptionMark(int mark);
 
 // Make loaded records safe to use (texts terminated within their fields,
-// indices in range).
+// indices in range). UnlockClean also holds every counter of the unlock
+// record and its statistics to 0..the largest int and every time total to a
+// finite value of at least 0.
 void TopScoreClean(tTopScore *table);
 void UnlockClean();
+
+// Adds amount to a saved counter, holding the sum at 0..the largest int
+// instead of wrapping; every addition of play to a saved counter goes here.
+void CounterAdd(int32_t *counter, int64_t amount);

@@ -2,7 +2,9 @@
 #include "resources/settings.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/rand.h"
 #include "platform/window.h"
@@ -19,7 +21,6 @@ static const int32_t kDefaultKeys[kKeySlotCount] = {
 };
 
 static const char kDefaultPlayerName[] = "Anonymous";
-static const char kDefaultProxy[] = "http://proxy.example.com:8080/";
 
 static void IntsFill(int32_t *values, int count, int32_t value) {
   for (int i = 0; i < count; i++) values[i] = value;
@@ -83,8 +84,7 @@ static void PreferencesDefaultsSet(bool clearAll) {
 
   std::memset(gSettings.playerName, 0, sizeof gSettings.playerName);
   std::memcpy(gSettings.playerName, kDefaultPlayerName, sizeof kDefaultPlayerName);
-  std::memset(gSettings.proxy, 0, sizeof gSettings.proxy);
-  std::memcpy(gSettings.proxy, kDefaultProxy, sizeof kDefaultProxy);
+  std::memset(gSettings.proxy, 0, sizeof gSettings.proxy);  // no proxy named
   gSettings.controlPreset = 4;
   WindowPosStore(&gSettings, 100, 100);
 }
@@ -158,8 +158,9 @@ static void TextTerminate(char *text, size_t size) { text[size - 1] = 0; }
 
 // A stored key code is a byte-sized key number; anything else takes the
 // slot's default binding.
+// 0 is a binding too: no key (a preset leaves some keys unbound).
 static void KeysClean(int32_t *keys) {
-  for (int i = 0; i < kKeySlotCount; i++) IntClamp(&keys[i], 1, 255, kDefaultKeys[i]);
+  for (int i = 0; i < kKeySlotCount; i++) IntClamp(&keys[i], 0, 255, kDefaultKeys[i]);
 }
 
 static void BlocksClean() {
@@ -177,6 +178,8 @@ static void BlocksClean() {
   IntClamp(&b.nextShape, 0, kBlocksShapeCount - 1, 0);
   IntClamp(&b.level, 0, kBlocksLevelCount - 1, 0);
   IntClamp(&b.levelLines, 0, 9, 0);
+  for (int32_t *counter : {&b.lines, &b.pieces, &b.score, &b.best}) IntClamp(counter, 0, INT32_MAX, 0);
+  IntsClamp(b.shapeCounts, kBlocksShapeCount, 0, INT32_MAX, 0);
   DoubleFinite(&b.fallClock, 0.0);
   DoubleFinite(&b.slideX, 0.0);
   DoubleFinite(&b.slideY, 0.0);

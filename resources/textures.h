@@ -163,8 +163,9 @@ void TexturesDelete(); // deletes the 300 names of gTextures (window close)
 
 // Loading (resources/loading.cpp): sets up the OpenGL state, draws the
 // loading screen once and loads every picture, the font and the audio
-// library. With firstStart set the loading screen stays at least
-// kLoadingMinimumMs from the start of the call. Always returns 1.
+// library. With firstStart set it loads every sound too and the loading
+// screen stays at least kLoadingMinimumMs from when it was first shown.
+// Always returns 1.
 constexpr double kLoadingMinimumMs = 1000.0;
 uint8_t ResourcesLoad(uint8_t firstStart);
 void GraphicsStateSetUp();   // viewport, projection and fixed state of a new context

@@ -229,7 +229,7 @@ static int ChooseKumo() {
   if (gScore.kumoStarted && !SkyHasCloud()) {
     RoundEndWon();
     int d = gSettings.difficulty;
-    if (d >= 0 && d < kDifficultyCount) gStatistics[d].kumoWon++;
+    if (d >= 0 && d < kDifficultyCount) CounterAdd(&gStatistics[d].kumoWon, 1);
     return 0;
   }
   if (gScore.kumoStarted && gScore.kumoStars == 0 && gScore.kumoDroplets == 0) {
@@ -452,8 +452,8 @@ static int ChooseRegular() {
 
   PhaseAppear();
 
-  if (id == kSegHeart) gUsageCounters[kUsageHeartsDealt]++;
-  if (id == kSegMystery) gUsageCounters[kUsageMysteriesDealt]++;
+  if (id == kSegHeart) CounterAdd(&gUsageCounters[kUsageHeartsDealt], 1);
+  if (id == kSegMystery) CounterAdd(&gUsageCounters[kUsageMysteriesDealt], 1);
   return id;
 }
 

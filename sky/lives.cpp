@@ -52,7 +52,7 @@ void QuivaRoundWon() {
   const int d = DifficultyIndexOrEasiest();
   gScore.score += (25 * d + 100) * gScore.level;
   RoundEndWon();
-  gStatistics[d].quivaWon++;
+  CounterAdd(&gStatistics[d].quivaWon, 1);
   gUnlock.quivaWon = 1;
   if (gUnlock.tesaWon) OptionMark(kUnlockKumo);
 }
@@ -63,7 +63,7 @@ uint8_t TesaRoundWon() {
   gScore.score += gScore.lives * 1500;
   RoundEndWon();
   gScore.level = kTesaRotations[d];
-  gStatistics[d].tesaWon++;
+  CounterAdd(&gStatistics[d].tesaWon, 1);
   gUnlock.tesaWon = 1;
   if (gUnlock.quivaWon) OptionMark(kUnlockKumo);
   return 1;

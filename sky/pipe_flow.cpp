@@ -133,7 +133,7 @@ void PipeCellStep(int x, int y, double dt) {
   if (!sUnfilledDrainLeft) {
     RoundEndWon();
     int d = gSettings.difficulty;
-    if (d >= 0 && d < kDifficultyCount) gStatistics[d].pipeWon++;
+    if (d >= 0 && d < kDifficultyCount) CounterAdd(&gStatistics[d].pipeWon, 1);
     return;
   }
   tSkyCell &cell = gSky[x][y];

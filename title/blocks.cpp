@@ -273,7 +273,7 @@ static void GameStart() {
   gBlocksGame.gameOverCountdown = 0;
   gBlocksMouseTurn = 0;
   gBlocksMouseDrop = 0;
-  gUsageCounters[kUsageBlocksGames]++;
+  CounterAdd(&gUsageCounters[kUsageBlocksGames], 1);
   BlocksShapeNext();
 }
 

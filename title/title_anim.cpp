@@ -151,10 +151,6 @@ void TitleUpdateAnimations(double dt) {
   TitleBalloonFlameUpdate(dt);
   TitleMascotUpdate(dt);
   if (gAlert != 0) PuffPoolUpdate(gDialogPuffs, kDialogPuffCount, dt);
-  if (gTitleState.statusCountdown != 0) {
-    gTitleState.statusCountdown -= dt;
-    if (gTitleState.statusCountdown <= 0) gTitleState.statusCountdown = 0;
-  }
 }
 
 void BlocksCellsAnimate(double dt) {

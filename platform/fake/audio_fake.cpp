@@ -1,5 +1,7 @@
 #include "platform/fake/audio_fake.h"
 
+#include "platform/timing.h"
+
 #include <cstring>
 
 #include "platform/audio.h"
@@ -34,6 +36,7 @@ static tAudioFakeCall* Record(int op, uint32_t handle) {
   *call = {};
   call->op = op;
   call->handle = handle;
+  call->at = TimeRead();
   return call;
 }
 

@@ -23,6 +23,7 @@ struct tAudioFakeCall {
   const char* path;   // loads only
   uint32_t offset, length, max, flags;  // loads; restart is kept in flags for play
   int frequency, volume, pan;           // attributes
+  double at;                            // TimeRead() when called
 };
 
 constexpr int kAudioFakeCalls = 512;

@@ -14,6 +14,7 @@ void GfxFakeLogClear() {
   gGfxFake.callCount = 0;
   gGfxFake.callsDropped = 0;
   memset(gGfxFake.opCounts, 0, sizeof(gGfxFake.opCounts));
+  gGfxFake.quadCount = 0;
   gGfxFake.listsCallCount = 0;
 }
 
@@ -96,6 +97,7 @@ void GfxTextureUpload(int width, int height, int components, const uint8_t* pixe
   t->height = height;
   t->components = components;
   t->hash = GfxFakeHash(pixels, (size_t)width * height * components);
+  GfxTextureFactsNote(gGfxFake.bound, width, height, components, pixels);
 }
 
 void GfxTextureParams(tGfxWrap wrap) {
@@ -104,6 +106,7 @@ void GfxTextureParams(tGfxWrap wrap) {
   if (!t) return;
   t->paramsSet = 1;
   t->wrap = wrap;
+  GfxTextureWrapNote(gGfxFake.bound, wrap);
 }
 
 void GfxEnable(tGfxCap cap) {
@@ -216,3 +219,31 @@ void GfxListsCall(uint32_t base, int count, const uint16_t* lists) {
   call.y = gGfxFake.translate[1];
   call.alpha = gGfxFake.color[3];
 }
+
+// A batched quad is one call in the log (texture and flags, the first corner
+// and its texture coordinates, the colour's red and alpha) and whole in the
+// quad list.
+void GfxQuadAdd(uint32_t texture, uint8_t flags, const float corners[8], const float texels[8],
+                const float colour[4]) {
+  GfxFakeRecord(kGfxOpQuadAdd, (int)texture, flags, 0, 0, corners[0], corners[1], texels[0],
+                texels[1], colour[0], colour[3]);
+  gGfxFake.bound = texture;
+  if (gGfxFake.quadCount >= kGfxFakeQuadMax) return;
+  tGfxFakeQuad* q = &gGfxFake.quads[gGfxFake.quadCount++];
+  q->texture = texture;
+  q->flags = flags;
+  memcpy(q->corners, corners, sizeof(q->corners));
+  memcpy(q->texels, texels, sizeof(q->texels));
+  memcpy(q->colour, colour, sizeof(q->colour));
+}
+
+void GfxQuadColour(float r, float g, float b, float a) {
+  GfxFakeRecord(kGfxOpQuadColour, 0, 0, 0, 0, r, g, b, a);
+  gGfxFake.color[0] = r;
+  gGfxFake.color[1] = g;
+  gGfxFake.color[2] = b;
+  gGfxFake.color[3] = a;
+}
+
+void GfxQuadsFlush() {}
+bool GfxPixelExact() { return true; }

@@ -38,6 +38,8 @@ enum tGfxOp {
   kGfxOpListBegin,
   kGfxOpListEnd,
   kGfxOpListsCall,
+  kGfxOpQuadAdd,
+  kGfxOpQuadColour,
   kGfxOpCount
 };
 
@@ -45,6 +47,16 @@ constexpr int kGfxFakeCallMax = 1 << 16;
 constexpr int kGfxFakeTextureMax = 4096;
 constexpr int kGfxFakeListMax = 1024;
 constexpr int kGfxFakeListsCallMax = 256;
+constexpr int kGfxFakeQuadMax = 1024;
+
+// One quad handed to the batch, whole.
+struct tGfxFakeQuad {
+  uint32_t texture;
+  uint8_t flags;
+  float corners[8];
+  float texels[8];
+  float colour[4];
+};
 
 // One recorded call: its operation, integer and floating-point arguments,
 // and the display list being compiled at the time (0 outside lists).
@@ -97,6 +109,8 @@ struct tGfxFake {
   uint16_t lastLists[kGfxFakeListsCallMax];  // the last GfxListsCall
   int lastListsCount;
   uint32_t lastListsBase;
+  tGfxFakeQuad quads[kGfxFakeQuadMax];  // batched quads since the log was cleared
+  int quadCount;
   double translate[2];               // the last GfxTranslate
   tGfxFakeListsCall listsCalls[kGfxFakeTextMax];
   int listsCallCount;                // cleared by GfxFakeLogClear too

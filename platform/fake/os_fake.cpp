@@ -202,7 +202,11 @@ void OsWindowDestroy() {
 }
 
 void OsDesktopModeRestore() { gFakeOs.desktopRestores++; }
-void OsSwap() { gFakeOs.swaps++; }
+void OsSwap() {
+  if (gFakeOs.swapMs > 0) gFakeOs.counter += (uint64_t)(gFakeOs.swapMs * gFakeOs.counterFrequency / 1000);
+  if (gFakeOs.swaps < 8) gFakeOs.swapDoneAt[gFakeOs.swaps] = TimeRead();
+  gFakeOs.swaps++;
+}
 uint8_t OsSwapVsyncEnable() { return gFakeOs.vsync; }
 int OsRefreshRateHz() { return gFakeOs.refreshHz; }
 int OsLastError() { return 0; }

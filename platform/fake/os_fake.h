@@ -74,6 +74,8 @@ struct tFakeOs {
   uint8_t windowExists;
   uint8_t shownActivated;
   int swaps;
+  double swapMs;            // each swap takes this long (advances the counter)
+  double swapDoneAt[8];     // TimeRead() as each of the first swaps returned
   uint8_t vsync;            // what OsSwapVsyncEnable answers
   int refreshHz;            // what OsRefreshRateHz answers
   int flushes;

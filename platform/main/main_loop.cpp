@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/score.h"
 #include "online/online.h"
+#include "platform/fatal.h"
 #include "platform/input.h"
 #include "platform/os.h"
 #include "platform/rand.h"
@@ -50,13 +51,19 @@ bool StartUpGameInit() {
   gSettingsReadOnly = 0;
   gTitleState.statusCountdown = 400;
 
-  gStatistics[0].starts += 1;
+  CounterAdd(&gStatistics[0].starts, 1);
   SettingsSave();
   return true;
 }
 
-bool StartUp() {
+void PlatformHooksInstall() {
+  gWindowMessageHandler = WindowProc;
+  gFatalShutDown = ShutDown;
   gBlocksShapeNextHook = BlocksShapeNext;
+}
+
+bool StartUp() {
+  PlatformHooksInstall();
   ArchiveOpen(kArchivePath);  // a missing archive shows up as a data error later
   SaveLeftoversRemove();
   SeedRand(CalendarSeed());
@@ -80,7 +87,7 @@ bool ShutDown() {
 bool MainLoopPass() {
   switch (gState) {
     case kStateStartUp:
-      if (StartUp() && ResourcesLoad(1) && SoundsLoadAll()) gState = kStateTitleEntry;
+      if (StartUp() && ResourcesLoad(1)) gState = kStateTitleEntry;
       break;
     case kStateTitleEntry:
     case kStateTitleFrame: {

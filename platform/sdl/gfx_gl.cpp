@@ -1,4 +1,7 @@
-// OpenGL 1.1 immediate-mode back end of the graphics seam.
+// OpenGL 1.1 back end of the graphics seam: immediate mode one to one, and
+// the quad batch drawn as vertex arrays. Every call other than the batch's
+// own draws the waiting quads first (GfxSync), so the order of drawing is
+// the order of the calls.
 #include "platform/gfx.h"
 
 #include <GL/gl.h>
@@ -9,6 +12,113 @@
 #ifndef GL_CLAMP
 #define GL_CLAMP 0x2900
 #endif
+
+constexpr int kBatchQuads = 1024;
+constexpr int kFilterNames = 4096;  // texture names whose filtering is followed
+
+// Lifetime: the whole run; the batch empties at every GfxSync.
+static struct {
+  float corners[kBatchQuads * 8];
+  float texels[kBatchQuads * 8];
+  float colours[kBatchQuads * 16];
+  int count;
+  uint32_t texture;
+  uint8_t flags;
+} gBatch;
+
+// Lifetime: the whole run. The current colour as last set, and whether GL
+// has yet to be told it (GfxQuadColour defers it).
+static float gColour[4] = {1, 1, 1, 1};
+static uint8_t gColourPending;
+// Texture bound now, and which names are set to nearest filtering.
+static uint32_t gBound;
+static uint8_t gNearest[kFilterNames];
+// The projection's size, for GfxPixelExact.
+static double gOrthoWidth, gOrthoHeight;
+// Lifetime: the whole run; the game's last viewport, in game coordinates.
+static int gGameViewport[4] = {0, 0, kScreenWidth, kScreenHeight};
+
+static void BatchTextureFilterSet(uint32_t name, uint8_t nearest) {
+  if (name == 0 || name >= (uint32_t)kFilterNames || gNearest[name] == nearest) return;
+  GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  gNearest[name] = nearest;
+}
+
+static void BatchDraw() {
+  if (gBatch.count == 0) return;
+  if (gBound != gBatch.texture) {
+    glBindTexture(GL_TEXTURE_2D, gBatch.texture);
+    gBound = gBatch.texture;
+  }
+  BatchTextureFilterSet(gBatch.texture, (gBatch.flags & kGfxQuadNearest) ? 1 : 0);
+  GLboolean blend = GL_FALSE;
+  GLboolean alphaTest = GL_FALSE;
+  if (gBatch.flags & kGfxQuadOpaque) {
+    blend = glIsEnabled(GL_BLEND);
+    alphaTest = glIsEnabled(GL_ALPHA_TEST);
+    if (blend) glDisable(GL_BLEND);
+    if (alphaTest) glDisable(GL_ALPHA_TEST);
+  }
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, gBatch.corners);
+  glTexCoordPointer(2, GL_FLOAT, 0, gBatch.texels);
+  glColorPointer(4, GL_FLOAT, 0, gBatch.colours);
+  glDrawArrays(GL_QUADS, 0, gBatch.count * 4);
+  glDisableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  if (blend) glEnable(GL_BLEND);
+  if (alphaTest) glEnable(GL_ALPHA_TEST);
+  gBatch.count = 0;
+  gColourPending = 1;  // the colour array leaves the current colour undefined
+}
+
+// Draws the waiting quads and brings GL's current colour up to date.
+static void GfxSync() {
+  BatchDraw();
+  if (gColourPending) {
+    glColor4f(gColour[0], gColour[1], gColour[2], gColour[3]);
+    gColourPending = 0;
+  }
+}
+
+void GfxQuadAdd(uint32_t texture, uint8_t flags, const float corners[8], const float texels[8],
+                const float colour[4]) {
+  if (gBatch.count > 0 && (gBatch.texture != texture || gBatch.flags != flags)) BatchDraw();
+  if (gBatch.count == kBatchQuads) BatchDraw();
+  gBatch.texture = texture;
+  gBatch.flags = flags;
+  float* c = gBatch.corners + gBatch.count * 8;
+  float* t = gBatch.texels + gBatch.count * 8;
+  float* k = gBatch.colours + gBatch.count * 16;
+  for (int i = 0; i < 8; i++) {
+    c[i] = corners[i];
+    t[i] = texels[i];
+  }
+  for (int v = 0; v < 4; v++)
+    for (int i = 0; i < 4; i++) k[v * 4 + i] = colour[i];
+  gBatch.count++;
+}
+
+void GfxQuadColour(float r, float g, float b, float a) {
+  gColour[0] = r;
+  gColour[1] = g;
+  gColour[2] = b;
+  gColour[3] = a;
+  gColourPending = 1;
+}
+
+void GfxQuadsFlush() { GfxSync(); }
+
+bool GfxPixelExact() {
+  const tSdlPicture& p = gSdlScale.pixels;
+  return p.width == kScreenWidth && p.height == kScreenHeight && gGameViewport[2] == gOrthoWidth &&
+         gGameViewport[3] == gOrthoHeight;
+}
 
 static GLenum GfxCapToGl(tGfxCap cap) {
   switch (cap) {
@@ -23,33 +133,57 @@ static GLenum GfxCapToGl(tGfxCap cap) {
 }
 
 void GfxTexturesCreate(uint32_t* names, int count) {
+  GfxSync();
   if (count > 0) glGenTextures(count, names);
 }
 
 void GfxTexturesDelete(const uint32_t* names, int count) {
+  GfxSync();
   if (count > 0) glDeleteTextures(count, names);
+  gBound = 0;  // a deleted name bound reverts to 0
 }
 
-void GfxTextureBind(uint32_t name) { glBindTexture(GL_TEXTURE_2D, name); }
+void GfxTextureBind(uint32_t name) {
+  GfxSync();
+  glBindTexture(GL_TEXTURE_2D, name);
+  gBound = name;
+}
 
 void GfxTextureUpload(int width, int height, int components, const uint8_t* pixels) {
+  GfxSync();
   GLenum format = components == 4 ? GL_RGBA : GL_RGB;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, components, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+  GfxTextureFactsNote(gBound, width, height, components, pixels);
 }
 
 void GfxTextureParams(tGfxWrap wrap) {
+  GfxSync();
   GLint mode = wrap == kGfxWrapClamp ? GL_CLAMP : GL_REPEAT;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+  if (gBound < (uint32_t)kFilterNames) gNearest[gBound] = 0;
+  GfxTextureWrapNote(gBound, wrap);
 }
 
-void GfxEnable(tGfxCap cap) { glEnable(GfxCapToGl(cap)); }
-void GfxDisable(tGfxCap cap) { glDisable(GfxCapToGl(cap)); }
-void GfxBlendAlpha() { glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); }
-void GfxAlphaTestGreater(float ref) { glAlphaFunc(GL_GREATER, ref); }
+void GfxEnable(tGfxCap cap) {
+  GfxSync();
+  glEnable(GfxCapToGl(cap));
+}
+void GfxDisable(tGfxCap cap) {
+  GfxSync();
+  glDisable(GfxCapToGl(cap));
+}
+void GfxBlendAlpha() {
+  GfxSync();
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+void GfxAlphaTestGreater(float ref) {
+  GfxSync();
+  glAlphaFunc(GL_GREATER, ref);
+}
 // ---- game coordinates to the picture's pixels --------------------------------------
 // The game speaks of 800 x 600 with OpenGL's origin at the bottom left; the
 // picture may be scaled and framed by bars (picture_sdl.cpp).
@@ -68,15 +202,14 @@ static tGlRect PictureRect(int x, int y, int width, int height) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Lifetime: the whole run; the game's last viewport, in game coordinates.
-static int gGameViewport[4] = {0, 0, kScreenWidth, kScreenHeight};
-
 void SdlViewportApply() {
+  GfxSync();
   tGlRect r = PictureRect(gGameViewport[0], gGameViewport[1], gGameViewport[2], gGameViewport[3]);
   glViewport(r.x, r.y, r.width, r.height);
 }
 
 void SdlBarsClear() {
+  GfxSync();
   const tSdlPicture& p = gSdlScale.pixels;
   int w = gSdlScale.drawableWidth;
   int h = gSdlScale.drawableHeight;
@@ -99,11 +232,13 @@ void SdlBarsClear() {
 }
 
 void GfxScissor(int x, int y, int width, int height) {
+  GfxSync();
   tGlRect r = PictureRect(x, y, width, height);
   glScissor(r.x, r.y, r.width, r.height);
 }
 
 void GfxViewport(int x, int y, int width, int height) {
+  GfxSync();
   gGameViewport[0] = x;
   gGameViewport[1] = y;
   gGameViewport[2] = width;
@@ -113,35 +248,89 @@ void GfxViewport(int x, int y, int width, int height) {
 
 void GfxProjectionOrtho(double left, double right, double bottom, double top,
                         double zNear, double zFar) {
+  GfxSync();
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(left, right, bottom, top, zNear, zFar);
   glMatrixMode(GL_MODELVIEW);
+  gOrthoWidth = right - left;
+  gOrthoHeight = top - bottom;
 }
 
-void GfxClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
-void GfxClear() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
-void GfxFlush() { glFlush(); }
+void GfxClearColor(float r, float g, float b, float a) {
+  GfxSync();
+  glClearColor(r, g, b, a);
+}
+void GfxClear() {
+  GfxSync();
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+void GfxFlush() {
+  GfxSync();
+  glFlush();
+}
 
-void GfxLoadIdentity() { glLoadIdentity(); }
-void GfxPushMatrix() { glPushMatrix(); }
-void GfxPopMatrix() { glPopMatrix(); }
-void GfxTranslate(double x, double y) { glTranslated(x, y, 0.0); }
-void GfxRotate(double degrees) { glRotated(degrees, 0.0, 0.0, 1.0); }
-void GfxScale(double x, double y) { glScaled(x, y, 1.0); }
+void GfxLoadIdentity() {
+  GfxSync();
+  glLoadIdentity();
+}
+void GfxPushMatrix() {
+  GfxSync();
+  glPushMatrix();
+}
+void GfxPopMatrix() {
+  GfxSync();
+  glPopMatrix();
+}
+void GfxTranslate(double x, double y) {
+  GfxSync();
+  glTranslated(x, y, 0.0);
+}
+void GfxRotate(double degrees) {
+  GfxSync();
+  glRotated(degrees, 0.0, 0.0, 1.0);
+}
+void GfxScale(double x, double y) {
+  GfxSync();
+  glScaled(x, y, 1.0);
+}
 
-void GfxColor(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
-void GfxQuadsBegin() { glBegin(GL_QUADS); }
+void GfxColor(float r, float g, float b, float a) {
+  GfxSync();
+  glColor4f(r, g, b, a);
+  gColour[0] = r;
+  gColour[1] = g;
+  gColour[2] = b;
+  gColour[3] = a;
+}
+void GfxQuadsBegin() {
+  GfxSync();
+  glBegin(GL_QUADS);
+}
+// Inside glBegin / glEnd the batch is empty: no quad can be added there.
 void GfxTexCoord(float s, float t) { glTexCoord2f(s, t); }
 void GfxVertex(float x, float y) { glVertex2f(x, y); }
 void GfxQuadsEnd() { glEnd(); }
 
-uint32_t GfxListsCreate(int count) { return glGenLists(count); }
-void GfxListsDelete(uint32_t first, int count) { glDeleteLists(first, count); }
-void GfxListBegin(uint32_t name) { glNewList(name, GL_COMPILE); }
-void GfxListEnd() { glEndList(); }
+uint32_t GfxListsCreate(int count) {
+  GfxSync();
+  return glGenLists(count);
+}
+void GfxListsDelete(uint32_t first, int count) {
+  GfxSync();
+  glDeleteLists(first, count);
+}
+void GfxListBegin(uint32_t name) {
+  GfxSync();
+  glNewList(name, GL_COMPILE);
+}
+void GfxListEnd() {
+  GfxSync();
+  glEndList();
+}
 
 void GfxListsCall(uint32_t base, int count, const uint16_t* lists) {
+  GfxSync();
   glListBase(base);
   glCallLists(count, GL_UNSIGNED_SHORT, lists);
 }

@@ -161,7 +161,9 @@ uint8_t OsPixelFormatRead(tPixelFormat* format) {
   failures += SDL_GL_GetAttribute(SDL_GL_GREEN_SIZE, &format->greenBits) != 0;
   failures += SDL_GL_GetAttribute(SDL_GL_BLUE_SIZE, &format->blueBits) != 0;
   failures += SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &format->alphaBits) != 0;
-  failures += SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &format->depthBits) != 0;
+  // Without a depth buffer (none is asked for) SDL reports its size as an
+  // error; it is no buffer, not a failure.
+  if (SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &format->depthBits) != 0) format->depthBits = 0;
   failures += SDL_GL_GetAttribute(SDL_GL_DOUBLEBUFFER, &format->doubleBuffer) != 0;
   return failures == 0 ? 1 : 0;
 }

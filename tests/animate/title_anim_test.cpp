@@ -241,15 +241,13 @@ TEST_F(TitleAnim, TheFlameFlickersOnlyWhileTheBurnerBurnsAndTheBalloonIsFree) {
   }
 }
 
-TEST_F(TitleAnim, TheStatusLineStaysHighlightedFor400Ticks) {
+// The title step counts the status line down once a step; the animations
+// leave it alone, or it would run out twice as fast.
+TEST_F(TitleAnim, TheAnimationsLeaveTheStatusLineCountdownAlone) {
   MascotQuiet();
   gTitleState.statusCountdown = 400;
-  for (int i = 0; i < 399; i++) TitleUpdateAnimations(1);
-  EXPECT_EQ(gTitleState.statusCountdown, 1);
-  TitleUpdateAnimations(1);
-  EXPECT_EQ(gTitleState.statusCountdown, 0);
-  TitleUpdateAnimations(0.5);
-  EXPECT_EQ(gTitleState.statusCountdown, 0);
+  for (int i = 0; i < 10; i++) TitleUpdateAnimations(1);
+  EXPECT_EQ(gTitleState.statusCountdown, 400);
 }
 
 TEST_F(TitleAnim, TheAlertFrameDriftsOnlyWhileAnAlertIsOpen) {

@@ -298,6 +298,76 @@ TEST_F(Puffs, DrawOrderAndLooks) {
   for (const tQuad& r : Recorded()) EXPECT_NE(r.texture, 0u) << "no panel at (0, 0)";
 }
 
+// The plain definition of a pool's order: every layer from the back, the
+// whole pool in order within each layer.
+std::vector<int> LayerByLayer(const tCloudPuff* pool, int count) {
+  std::vector<int> order;
+  for (int layer = 1006; layer >= 1000; layer--)
+    for (int i = 0; i < count; i++)
+      if (pool[i].active && pool[i].layer == layer) order.push_back(i);
+  return order;
+}
+
+TEST_F(Puffs, UpdateAndDrawingVisitTheActivePuffsLayerByLayerInPoolOrder) {
+  // a mixed pool: layers in any order, some growing, leaving or gliding
+  SeedRand(7);
+  for (int i = 1; i < kSkyPuffCount; i += 1 + RandMod(9)) {
+    tCloudPuff& p = gSkyPuffs[i];
+    p.active = 1;
+    p.layer = 1000 + RandMod(7);
+    p.sprite = 52 + RandMod(8);
+    p.x = p.targetX = RandMod(800);
+    p.y = p.targetY = RandMod(600);
+    if (RandMod(4) == 0) p.targetX += 30;
+    p.scale = RandMod(3) == 0 ? 0.5 : 1;
+    p.leaving = RandMod(6) == 0;
+  }
+  // Every step here is a wobble step: each settled puff draws for x, then
+  // for y, in the plain order; a 0 toggles an idle puff's wobble on that axis.
+  int toggles = 0;
+  for (int step = 0; step < 300 && !HasFailure(); step++) {
+    tCloudPuff want[kSkyPuffCount];
+    memcpy(want, gSkyPuffs, sizeof(want));
+    const uint32_t seed = RandStateGet();
+    PuffPoolUpdate(gSkyPuffs, kSkyPuffCount, 1);
+    const uint32_t after = RandStateGet();
+    RandStateSet(seed);
+    for (int i : LayerByLayer(want, kSkyPuffCount)) {
+      tCloudPuff& p = want[i];
+      if (p.scale < 1 || p.x != p.targetX || p.y != p.targetY) continue;
+      const bool idle = p.wobbleTimer == 0;
+      double* axes[2] = {&p.wobbleX, &p.wobbleY};
+      for (double* w : axes) {
+        if (RandMod(80) != 0 || !idle) continue;
+        if (*w != 0) {
+          *w = 0;
+        } else {
+          const int r = RandMod(2);
+          *w = r - 1;
+        }
+        toggles++;
+      }
+    }
+    EXPECT_EQ(RandStateGet(), after) << "step " << step;
+    for (int i = 0; i < kSkyPuffCount; i++) {
+      EXPECT_EQ(gSkyPuffs[i].wobbleX, want[i].wobbleX) << i;
+      EXPECT_EQ(gSkyPuffs[i].wobbleY, want[i].wobbleY) << i;
+    }
+    RandStateSet(after);
+  }
+  EXPECT_GT(toggles, 0);
+  // drawing: outlines then bodies, each in the plain order
+  std::vector<int> slots;
+  const std::vector<int> order = LayerByLayer(gSkyPuffs, kSkyPuffCount);
+  for (int pass = 0; pass < 2; pass++)
+    for (int i : order) {
+      const tCloudPuff& p = gSkyPuffs[i];
+      if (p.scale > 0) slots.push_back(pass == 0 ? p.sprite + 20 : p.sprite + (p.variant ? 67 : 0));
+    }
+  CloudsDraw(0, 0, 0, 0, gSkyPuffs, kSkyPuffCount);
+  EXPECT_EQ(RecordedSlots(), slots);
+}
+
 TEST_F(Puffs, HorizontalStripLayout) {
   int* list = nullptr;
   DialogCloudStripHorizontal(150, 660, 155, 1, 0, &list);

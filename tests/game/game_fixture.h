@@ -11,6 +11,7 @@
 #include "game/score.h"
 #include "platform/fake/os_fake.h"
 #include "platform/input.h"
+#include "platform/main/main_loop.h"
 #include "platform/rand.h"
 #include "platform/timing.h"
 #include "resources/records.h"
@@ -30,6 +31,7 @@ constexpr int kTestKeyTurnRight = 'E';
 
 inline void GameFlowReset() {
   FakeOsReset();
+  PlatformHooksInstall();  // as start-up does
   InitStuff();
   FramePaceSet(0, 0);
   SkyTestStateReset();

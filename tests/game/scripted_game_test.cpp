@@ -198,6 +198,29 @@ TEST(ScriptedGame, TheSameSeedPlaysTheSameGame) {
   ExpectSameGame(first, second);
 }
 
+// Records counted up to the largest int: a game that scores, levels up and
+// ends adds to every one of them and leaves them at the largest int.
+TEST(ScriptedGame, CountersAtTheLargestIntStayThereThroughAGame) {
+  GameFlowReset();
+  for (int32_t& c : gUsageCounters) c = INT32_MAX;
+  gUnlock.cumulativeScore = gUnlock.cumulativeLoops = INT32_MAX;
+  tStatistics& s = gStatistics[2];  // the fixture's difficulty
+  s.games = s.levels = s.segments = s.placedPieces = s.loopPieces = s.loops = INT32_MAX;
+  for (int32_t& c : s.bonusCounts) c = INT32_MAX;
+  double now = 0;
+  const tScriptedGame game = ScriptedGameRun(kGameTypeRegular, 5, kPlacingHands, &now);
+  ASSERT_TRUE(game.leftForTitle);
+  ASSERT_GT(game.loops, 0);
+  EXPECT_EQ(s.games, INT32_MAX);
+  EXPECT_EQ(s.levels, INT32_MAX);
+  EXPECT_EQ(s.segments, INT32_MAX);
+  EXPECT_EQ(s.loops, INT32_MAX);
+  EXPECT_EQ(s.loopPieces, INT32_MAX);
+  EXPECT_EQ(gUnlock.cumulativeScore, INT32_MAX);
+  EXPECT_EQ(gUnlock.cumulativeLoops, INT32_MAX);
+  EXPECT_EQ(gUsageCounters[kUsageGames], INT32_MAX);
+}
+
 // What belongs to the run rather than to a game: the saved records, the
 // orientation each segment was last left in and the last lemon's trembling.
 struct tRunRecords {

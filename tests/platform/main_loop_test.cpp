@@ -4,9 +4,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "online/online.h"
+#include "platform/fake/audio_fake.h"
+#include "resources/archive.h"
+#include "resources/textures.h"
 #include "platform_fixture.h"
 #include "resources/records.h"
 #include "resources/savefile.h"
@@ -20,26 +24,37 @@ class MainLoopTest : public PlatformTest {
 };
 using MainLoopDeathTest = MainLoopTest;
 
+// The title acts on held keys: Escape ends the program, Enter starts a
+// game, each only once released since the title was entered.
 TEST_F(MainLoopTest, TitleResultsChooseTheNextState) {
   const struct {
     const char* what;
     int startState;
     tOsMessage msg;
+    int heldVk;  // 0 none
+    bool alt;
     int expectedState;
   } cases[] = {
-      {"entry falls into a frame that goes on", kStateTitleEntry, Msg(kMsgOther), kStateTitleFrame},
-      {"a frame that goes on", kStateTitleFrame, Msg(kMsgOther), kStateTitleFrame},
-      {"Escape ends the program", kStateTitleFrame, KeyMsg(kMsgKeyDown, kVkEscape), kStateShutDown},
-      {"the entry's frame can end it too", kStateTitleEntry, KeyMsg(kMsgKeyDown, kVkEscape), kStateShutDown},
-      {"a quit message ends it", kStateTitleFrame, Msg(kMsgQuit), kStateShutDown},
-      {"Enter starts a game", kStateTitleFrame, KeyMsg(kMsgKeyDown, kVkReturn), kStateNewGame},
-      {"Alt+Enter starts none", kStateTitleFrame, KeyMsg(kMsgSysKeyDown, kVkReturn), kStateTitleFrame},
+      {"entry falls into a frame that goes on", kStateTitleEntry, Msg(kMsgOther), 0, false, kStateTitleFrame},
+      {"a frame that goes on", kStateTitleFrame, Msg(kMsgOther), 0, false, kStateTitleFrame},
+      {"Escape ends the program", kStateTitleFrame, KeyMsg(kMsgKeyDown, kVkEscape), kVkEscape, false, kStateShutDown},
+      {"an Escape held into the title does not", kStateTitleEntry, KeyMsg(kMsgKeyDown, kVkEscape), kVkEscape, false,
+       kStateTitleFrame},
+      {"a quit message ends it", kStateTitleFrame, Msg(kMsgQuit), 0, false, kStateShutDown},
+      {"Enter starts a game", kStateTitleFrame, KeyMsg(kMsgKeyDown, kVkReturn), kVkReturn, false, kStateNewGame},
+      {"an Enter held from the game does not", kStateTitleEntry, KeyMsg(kMsgKeyDown, kVkReturn), kVkReturn, false,
+       kStateTitleFrame},
+      {"Alt+Enter starts none", kStateTitleFrame, KeyMsg(kMsgSysKeyDown, kVkReturn), kVkReturn, true, kStateTitleFrame},
   };
   for (const auto& c : cases) {
     PlatformStateReset();
     ASSERT_TRUE(InitStuff());
     gState = c.startState;
+    gEnterLatch = 0;
+    gEscapeLatch = 0;
     gFakeOs.counter += 20000;  // 20 ms since the last frame: two logic steps
+    if (c.heldVk) gFakeOs.keys[c.heldVk] = 1;
+    if (c.alt) gFakeOs.keys[kVkAlt] = 1;
     FakeMessagePush(c.msg);
     EXPECT_TRUE(MainLoopPass()) << c.what;
     EXPECT_EQ(gState, c.expectedState) << c.what;
@@ -75,7 +90,7 @@ TEST_F(MainLoopTest, ShutdownEndsTheLoopAndClosesTheWindow) {
 
 TEST_F(MainLoopTest, ANormalQuitExitsWithStatusZero) {
   gState = kStateTitleEntry;
-  FakeMessagePush(KeyMsg(kMsgKeyDown, kVkEscape));
+  FakeMessagePush(Msg(kMsgQuit));
   EXPECT_EQ(MainLoopRun(), 0);
   EXPECT_EQ(gState, kStateShutDown);
 }
@@ -166,13 +181,23 @@ TEST_F(MainLoopDeathTest, AFatalErrorExitsWithStatusOneAfterItsBox) {
               "Fatal error\nData missing or corrupted: EDC 02\n");
 }
 
-TEST_F(MainLoopDeathTest, AFatalErrorDuringStartUpStillSavesTheSettings) {
+// A fresh folder with an empty Settings folder to start the program in;
+// the test goes back to where it was at the end.
+struct tStartFolder {
   char previous[PATH_MAX];
-  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-  char dir[] = "/tmp/velmora-fatal-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  ASSERT_EQ(chdir(dir), 0);
-  ASSERT_EQ(mkdir("Settings", 0755), 0);
+  char dir[32] = "/tmp/velmora-start-XXXXXX";
+  bool Enter() {
+    return getcwd(previous, sizeof previous) != nullptr && mkdtemp(dir) != nullptr &&
+           chdir(dir) == 0 && mkdir("Settings", 0755) == 0;
+  }
+  void Leave() {
+    if (chdir(previous) == 0) std::filesystem::remove_all(dir);
+  }
+};
+
+TEST_F(MainLoopDeathTest, AFatalErrorDuringStartUpStillSavesTheSettings) {
+  tStartFolder folder;
+  ASSERT_TRUE(folder.Enter());
   PlatformStateReset();
   gFakeOs.failStep[kFakeStepWindowCreate] = 1;
   EXPECT_EXIT(StartUp(), ::testing::ExitedWithCode(1), "EWN 03");
@@ -189,11 +214,7 @@ TEST_F(MainLoopDeathTest, AFatalErrorDuringStartUpStillSavesTheSettings) {
   gSettings.windowMode = 0;
   SettingsLoad();
   EXPECT_EQ(gSettings.windowMode, 1);
-  unlink("Settings/S000");
-  unlink("Settings/S002");
-  rmdir("Settings");
-  ASSERT_EQ(chdir(previous), 0);
-  rmdir(dir);
+  folder.Leave();
 }
 
 TEST_F(MainLoopTest, OnlyWebAddressesReachTheBrowser) {
@@ -204,4 +225,45 @@ TEST_F(MainLoopTest, OnlyWebAddressesReachTheBrowser) {
   WebPageOpen("file:///etc/passwd");
   WebPageOpen(nullptr);
   EXPECT_EQ(gFakeOs.urlOpens, 1);
+}
+
+// Start-up from launch to the title's first frame on the fake time source,
+// with the generated pictures and a present that takes 30 ms.
+TEST_F(MainLoopTest, SoundsLoadInsideTheLoadingSecondCountedFromItsFirstPresentedFrame) {
+  const std::string archive = VELMORA_RUN_DIR "/Data/D001";
+  struct stat st;
+  if (stat(archive.c_str(), &st) != 0) GTEST_SKIP() << "no data archive at " << archive;
+  tStartFolder folder;
+  ASSERT_TRUE(folder.Enter());
+  ASSERT_EQ(mkdir("Data", 0755), 0);
+  ASSERT_EQ(symlink(archive.c_str(), "Data/D001"), 0);
+
+  PlatformStateReset();
+  AudioFakeReset();
+  gFakeOs.swapMs = 30;
+  gState = kStateStartUp;
+  ASSERT_TRUE(MainLoopPass());
+  EXPECT_EQ(gState, kStateTitleEntry);
+  const double waitEnd = TimeRead();
+  ASSERT_EQ(gFakeOs.swaps, 1) << "one loading frame";
+  const double shown = gFakeOs.swapDoneAt[0];
+  EXPECT_DOUBLE_EQ(waitEnd, shown + kLoadingMinimumMs) << "the second counts from the presented frame";
+  // every sample and both songs were loaded after the frame was shown, before the wait ended
+  int loads = 0;
+  for (int i = 0; i < gAudioFake.callCount && i < kAudioFakeCalls; i++) {
+    const tAudioFakeCall& c = gAudioFake.calls[i];
+    if (c.op != kFakeAudioSampleLoad && c.op != kFakeAudioStreamCreate) continue;
+    loads++;
+    EXPECT_GE(c.at, shown);
+    EXPECT_LT(c.at, waitEnd);
+  }
+  EXPECT_GT(loads, 40);
+  // nothing between the wait and the title's first frame
+  ASSERT_TRUE(MainLoopPass());
+  ASSERT_EQ(gFakeOs.swaps, 2);
+  EXPECT_DOUBLE_EQ(gFakeOs.swapDoneAt[1], waitEnd + gFakeOs.swapMs);
+
+  ShutDown();
+  ArchiveCloseAtExit();
+  folder.Leave();
 }

@@ -21,6 +21,7 @@
 
 inline void PlatformStateReset() {
   FakeOsReset();
+  PlatformHooksInstall();  // as start-up does
   gTimeSources = {OsCounterFrequency, OsCounterRead, OsTimerCaps, OsTimerStart, OsTickCount};
   gTimerKind = 0;
   gMsPerTick = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -335,4 +337,64 @@ TEST_F(SaveFiles, StartUpRemovesWhatAnInterruptedSaveLeftAndLoadsTheGoodFiles) {
   EXPECT_TRUE(OptionUnlocked(kUnlockTesa));
   const bool all[kDifficultyCount] = {true, true, true, true, true, true};
   ScoresExpect(all);
+  ShutDown();
+}
+
+// Counters of crafted unlock, scores and settings files at the ends of int,
+// and time totals that are no numbers: each is held to its range on load,
+// and the start counted by start-up stops at the largest int instead of
+// wrapping.
+TEST_F(SaveFiles, LoadedCountersAreHeldToTheirRangeAndStartUpCannotOverflowThem) {
+  struct tCase {
+    int32_t stored, loaded, afterStart;
+  };
+  const tCase cases[] = {{0, 0, 1}, {INT32_MAX, INT32_MAX, INT32_MAX}, {INT32_MIN, 0, 1}, {-1, 0, 1}};
+  const double totals[][2] = {{1e300, 1e300}, {-5, 0}, {NAN, 0}, {INFINITY, 0}, {-INFINITY, 0}};
+  for (const tCase &c : cases) {
+    SCOPED_TRACE(c.stored);
+    UnlockDefaultsSet(1, 1);
+    for (tStatistics &s : gStatistics) {
+      s.starts = s.games = s.loops = s.quivaWon = s.fallBestLevel = c.stored;
+      s.bonusCounts[3] = c.stored;
+    }
+    gUnlock.cumulativeScore = gUnlock.cumulativeLoops = c.stored;
+    gUnlock.countdowns[kCountdownTemperature] = c.stored;
+    gUsageCounters[kUsageGames] = c.stored;
+    gTopScores[1].loops[0] = gTopScores[1].loopRecord = c.stored;
+    gBlocksGame.best = gBlocksGame.score = c.stored;
+    SettingsSave();  // the unlock file with it
+    ScoresSave();
+    RecordsForget();
+    SettingsLoad();
+    ScoresLoad();
+    EXPECT_EQ(gTopScores[1].loops[0], c.loaded);
+    EXPECT_EQ(gTopScores[1].loopRecord, c.loaded);
+    EXPECT_EQ(gBlocksGame.best, c.loaded);
+    EXPECT_EQ(gBlocksGame.score, c.loaded);
+    for (const tStatistics &s : gStatistics) {
+      EXPECT_EQ(s.starts, c.loaded);
+      EXPECT_EQ(s.games, c.loaded);
+      EXPECT_EQ(s.loops, c.loaded);
+      EXPECT_EQ(s.quivaWon, c.loaded);
+      EXPECT_EQ(s.fallBestLevel, c.loaded);
+      EXPECT_EQ(s.bonusCounts[3], c.loaded);
+    }
+    EXPECT_EQ(gUnlock.cumulativeScore, c.loaded);
+    EXPECT_EQ(gUnlock.cumulativeLoops, c.loaded);
+    EXPECT_EQ(gUnlock.countdowns[kCountdownTemperature], c.loaded);
+    EXPECT_EQ(gUsageCounters[kUsageGames], c.loaded);
+    FakeOsReset();
+    ASSERT_TRUE(StartUp());
+    EXPECT_EQ(gStatistics[0].starts, c.afterStart);
+    ShutDown();
+  }
+  for (const auto &t : totals) {
+    SCOPED_TRACE(t[0]);
+    UnlockDefaultsSet(1, 1);
+    gStatistics[2].totalTime = gStatistics[2].longestGame = t[0];
+    UnlockSave();
+    UnlockLoad();
+    EXPECT_EQ(gStatistics[2].totalTime, t[1]);
+    EXPECT_EQ(gStatistics[2].longestGame, t[1]);
+  }
 }

@@ -33,8 +33,7 @@ TEST_F(Settings, FreshRecordTakesEveryDefault) {
   EXPECT_EQ(gSettings.controlPreset, 4);
   EXPECT_EQ(gSettings.tutorialPage, 1);
   EXPECT_STREQ(gSettings.playerName, "Anonymous");
-  EXPECT_NE(std::strstr(gSettings.proxy, "://"), nullptr);
-  EXPECT_EQ(gSettings.proxy[std::strlen(gSettings.proxy) - 1], '/');
+  EXPECT_STREQ(gSettings.proxy, "");  // no proxy is named until the player names one
   EXPECT_EQ(gSettings.introNeverAgainCopy, 0xFF);
   EXPECT_EQ(gSettings.alertNeverAgain, 0);
   for (int i = 0; i < kFreqCount; i++) {
@@ -142,7 +141,8 @@ TEST_F(Settings, CleaningPutsEveryIndexBackInRange) {
       {"preset", &gSettings.controlPreset, 5, 4},
       {"preset applied", &gSettings.controlPresetApplied, -1, 0},
       {"key", &gSettings.keys[kKeySlotDrop], 256, 20},
-      {"key zero", &gSettings.keys[kKeySlotUp], 0, '8'},
+      {"key zero", &gSettings.keys[kKeySlotUp], 0, 0},  // no key: a preset leaves some unbound
+      {"key negative", &gSettings.keys[kKeySlotUp], -1, '8'},
       {"key kept", &gSettings.keys[kKeySlotUp], 'W', 'W'},
       {"custom key", &gSettings.customControls.keys[kKeySlotPause], -5, 'P'},
       {"blocks shape", &gBlocksGame.shape, 22, 0},

@@ -6,7 +6,9 @@
 #include "dialogs/widgets.h"
 #include "online/online.h"
 #include "platform/input.h"
+#include "resources/font.h"
 #include "resources/records.h"
+#include "resources/settings.h"
 #include "resources/sound.h"
 #include "render_sdl/screens_support.h"
 
@@ -15,12 +17,14 @@ namespace {
 class WidgetScreensTest : public ScreenShotTest {
  protected:
   void SceneSet() override {
+    FontBuildLists();  // the captions and labels
     gSoundDisabled = 1;
     memset(&gGameOverResult, 0, sizeof gGameOverResult);
   }
   void TearDown() override {
     AltHeld(false);
     DialogClose(&gDialog);
+    FontDeleteLists();
   }
   void PageOpen() {
     SettingsDialogToggle();
@@ -34,11 +38,30 @@ class WidgetScreensTest : public ScreenShotTest {
     return nullptr;
   }
   void Send(tInputEvent e) { DialogInput(gDialog, &e); }
-  // The Alt key as the keyboard state reports it: SDL keeps one state
+  // A held key as the keyboard state reports it: SDL keeps one state
   // array, which a test may set while no key event arrives.
-  static void AltHeld(bool down) {
+  static void Held(SDL_Scancode key, bool down) {
     Uint8* state = (Uint8*)SDL_GetKeyboardState(nullptr);
-    state[SDL_SCANCODE_LALT] = down ? 1 : 0;
+    state[key] = down ? 1 : 0;
+  }
+  static void AltHeld(bool down) { Held(SDL_SCANCODE_LALT, down); }
+  // The keyboard state counts only for the window with the keyboard focus.
+  static bool KeyboardFocusTake() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
+    for (int i = 0; i < 50 && SDL_GetKeyboardFocus() != window; i++) {
+      SDL_PumpEvents();
+      SDL_Delay(10);
+    }
+    return SDL_GetKeyboardFocus() == window;
+  }
+  void Char(int c) {
+    tInputEvent e = {};
+    e.type = kEventChar;
+    e.character = c;
+    Send(e);
+    SettingsDialogRefresh(gDialog);
   }
 };
 
@@ -86,17 +109,52 @@ TEST_F(WidgetScreensTest, HintOfALockedTask) {
 
 TEST_F(WidgetScreensTest, AltShowsTheShortcutLetters) {
   PageOpen();
-  // The keyboard state counts only for the window with the keyboard focus.
-  SDL_Window* window = SDL_GL_GetCurrentWindow();
-  SDL_RaiseWindow(window);
-  SDL_SetWindowInputFocus(window);
-  for (int i = 0; i < 50 && SDL_GetKeyboardFocus() != window; i++) {
-    SDL_PumpEvents();
-    SDL_Delay(10);
-  }
+  KeyboardFocusTake();
   AltHeld(true);
   if (!ActionKeyDown(kActionAlt)) GTEST_SKIP() << "the test window has no keyboard focus";
   SceneShotWrite("dialog_alt_letters.png");
+}
+
+// The settings dialog's three pages, the game-type list open with its
+// locked minigames, a greyed list's hint by Shift and its letter, an armed
+// key slot and the Alt letters of the gameplay page.
+TEST_F(WidgetScreensTest, SettingsPages) {
+  SettingsDefaultsSet(kSettingsDefaultsPreferences);
+  UnlockDefaultsSet(0, 0);
+  gUnlock.unlockMarks[kUnlockDroplets] = kUnlockUnlockedValue[kUnlockDroplets];
+  gMousePos[0] = gMousePos[1] = 0;
+  static const char* const kPages[3] = {"settings_gameplay.png", "settings_controls.png", "settings_presentation.png"};
+  for (int tab = 1; tab <= 3; tab++) {
+    gSettings.settingsTab = tab;
+    SettingsDialogToggle();
+    SceneShotWrite(kPages[tab - 1]);
+    if (tab == 2) {
+      Char('k');
+      Char('q');  // up-left bound, up armed
+      SceneShotWrite("settings_key_armed.png");
+    }
+    DialogClose(&gDialog);
+  }
+  gSettings.settingsTab = 1;
+  SettingsDialogToggle();
+  Char('g');
+  ASSERT_EQ(gDialog->listOpen, 1);
+  SceneShotWrite("settings_game_types.png");
+  DialogClose(&gDialog);
+  SettingsDialogToggle();
+  if (!KeyboardFocusTake()) GTEST_SKIP() << "the test window has no keyboard focus";
+  Held(SDL_SCANCODE_LSHIFT, true);
+  Char('A');  // the stars list is greyed: its hint
+  Held(SDL_SCANCODE_LSHIFT, false);
+  ASSERT_EQ(gDialog->hintShown, 1);
+  SceneShotWrite("settings_locked_hint.png");
+  DialogClose(&gDialog);
+  SettingsDialogToggle();
+  AltHeld(true);
+  SceneShotWrite("settings_alt_letters.png");
+  Held(SDL_SCANCODE_LSHIFT, true);
+  SceneShotWrite("settings_alt_shift_letters.png");
+  Held(SDL_SCANCODE_LSHIFT, false);
 }
 
 }  // namespace

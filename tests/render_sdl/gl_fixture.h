@@ -44,6 +44,7 @@ struct tPixel {
 // The back buffer's pixel at screen (x, y), y downward.
 inline tPixel PixelAt(int x, int y) {
   uint8_t p[4] = {};
+  GfxQuadsFlush();
   glFinish();
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -55,6 +56,7 @@ inline tPixel PixelAt(int x, int y) {
 inline bool ScreenPngWrite(const std::string& path) {
   const int w = kScreenWidth, h = kScreenHeight;
   std::vector<uint8_t> rgb((size_t)w * h * 3);
+  GfxQuadsFlush();
   glFinish();
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

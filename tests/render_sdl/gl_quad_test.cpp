@@ -89,4 +89,25 @@ TEST_F(GlQuadTest, TextureZeroIsAPlainFillAndColourResets) {
   EXPECT_EQ(colour[3], 1.0f);
 }
 
+TEST_F(GlQuadTest, BatchedQuadsKeepThePaintersOrderAndTheCurrentColour) {
+  // textured, plain, textured again over one spot: the last one shows
+  QuadDraw(texture, 600, 100, 0, 0, 0, 32, 32);
+  QuadDraw(0, 600, 100, 0, 0, 0, 32, 32, 0, 0, 1, 1, 0, 1, 0, 1);
+  QuadDraw(texture, 608, 100, 0, 0, 0, 16, 16);
+  EXPECT_EQ(PixelAt(612, 104).r, 255);
+  EXPECT_EQ(PixelAt(628, 104).g, 255);
+  // a colour set between quads reaches drawing outside the batch
+  DrawColourSet(0, 0, 1, 1);
+  GfxTextureBind(0);
+  GfxQuadsBegin();
+  GfxVertex(700, 500);
+  GfxVertex(700, 490);
+  GfxVertex(710, 490);
+  GfxVertex(710, 500);
+  GfxQuadsEnd();
+  EXPECT_EQ(PixelAt(705, 105).b, 255);
+  EXPECT_EQ(PixelAt(705, 105).r, 0);
+  DrawColourSet(1, 1, 1, 1);
+}
+
 }  // namespace

@@ -38,7 +38,6 @@ inline bool GamePicturesLoaded() {
     if (complete) {
       GfxTexturesCreate(gTextures, kTextureSlots);
       GraphicsLoad();
-      FontBuildLists();  // the texts of the scenes and dialogs
       state = 1;
     }
   }

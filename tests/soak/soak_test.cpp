@@ -20,6 +20,7 @@
 #include "platform/fake/audio_fake.h"
 #include "platform/fake/os_fake.h"
 #include "platform/input.h"
+#include "platform/main/main_loop.h"
 #include "platform/rand.h"
 #include "platform/timing.h"
 #include "platform/window.h"
@@ -116,6 +117,7 @@ struct tSoakFolder {
 
 void MachineReset() {
   FakeOsReset();
+  PlatformHooksInstall();  // as start-up does
   InitStuff();
   AudioFakeReset();
   gSoundDisabled = 0;

@@ -18,14 +18,17 @@ box_shot() {
   box "$2"
 }
 
-# wait_box WINDOW NAME REFERENCE far|near: waits until the box part differs
-# from REFERENCE's (far) or matches it (near).
+# wait_box WINDOW NAME REFERENCE far|near [LIMIT]: waits until the box part
+# differs from REFERENCE's (far) or matches it (near) by LIMIT (0.2). The
+# open box differs from the bare title by about 0.5; the title's moving logo
+# and balloon alone by less than 0.2.
 wait_box() {
   for _ in $(seq 100); do
     box_shot "$1" "$2"
     local d
     d="$(difference "$SCREENS/$2-box.png" "$SCREENS/$3-box.png")"
-    if [ "$4" = far ]; then above "$d" 0.02 && return 0; else above 0.02 "$d" && return 0; fi
+    local limit="${5:-0.2}"
+    if [ "$4" = far ]; then above "$d" "$limit" && return 0; else above "$limit" "$d" && return 0; fi
     sleep 0.1
   done
   fail "the about box of $2 is not $4 $3"
@@ -66,11 +69,11 @@ for _ in 1 2 3 4 5 6; do
   sleep 0.35
 done
 box_shot "$wid" about-drops
-above "$(difference "$SCREENS/about-drops-box.png" "$SCREENS/about-title-box.png")" 0.02 ||
+above "$(difference "$SCREENS/about-drops-box.png" "$SCREENS/about-title-box.png")" 0.2 ||
   fail "Space closed the about box"
 
 hold_seen "$wid" F2
-wait_box "$wid" about-stats about-drops far
+wait_box "$wid" about-stats about-drops far 0.02
 hold_seen "$wid" Pause
 wait_still "$wid" about-stats
 

@@ -108,6 +108,14 @@ above() {  # above X LIMIT: X > LIMIT
   awk -v x="$1" -v l="$2" 'BEGIN { exit !(x + 0 > l + 0) }'
 }
 
+# differs A B LIMIT GEOMETRY: the GEOMETRY part of shots A and B (names in
+# build/screens) differs by more than LIMIT.
+differs() {
+  convert "$SCREENS/$1.png" -crop "$4" +repage "$SCREENS/$1-part.png"
+  convert "$SCREENS/$2.png" -crop "$4" +repage "$SCREENS/$2-part.png"
+  above "$(difference "$SCREENS/$1-part.png" "$SCREENS/$2-part.png")" "$3"
+}
+
 # wait_picture WINDOW NAME: waits until the window shows a picture, not one flat colour.
 wait_picture() {
   for _ in $(seq 100); do
@@ -135,7 +143,20 @@ hold() {
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool keydown --clearmodifiers "$2"
   sleep "${3:-0.15}"
-  xdotool keyup --clearmodifiers "$2"
+  xdotool keyup "$2"
+}
+
+# quit_by_escape WINDOW: holds Escape until the program ends, at most five
+# times: a first Escape may come while the loading screen shows, or only
+# close a dialog that popped up.
+quit_by_escape() {
+  for _ in 1 2 3 4 5; do
+    hold "$1" Escape
+    for _ in $(seq 10); do
+      kill -0 "$GAME_PID" 2>/dev/null || return 0
+      sleep 0.1
+    done
+  done
 }
 
 # hold_seen WINDOW KEY: holds KEY down until the game has surely read it: the
@@ -158,7 +179,7 @@ hold_seen() {
       mv "$next" "$last"
     fi
   done
-  xdotool keyup --clearmodifiers "$2"
+  xdotool keyup "$2"
   rm -f "$last" "$next"
 }
 
@@ -183,6 +204,41 @@ wait_exit() {
   STATUS=0
   wait "$GAME_PID" || STATUS=$?
   GAME_PID=""
+}
+
+# close_window WINDOW: asks the window to close, as a window manager's close
+# button does (WM_DELETE_WINDOW; Xvfb has no window manager to send it).
+close_window() {
+  python3 - "$1" <<'PY' || fail "could not ask window $1 to close"
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+window = int(sys.argv[1])
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = window
+event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.l[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+x.XCloseDisplay(display)
+PY
 }
 
 position() {  # position WINDOW: "x,y" of the window on the screen

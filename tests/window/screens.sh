@@ -6,6 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.bash"
 
 gl_screens test_render_sdl regular paused pipe frozen_steel vanishing dialog_settings dialog_scores dialog_tutorial \
-  title_rest title_lit about_midgame about_stats \
-  dialog_name_entry dialog_name_waiting dialog_widgets dialog_list_open dialog_hint
+  title_rest title_lit about_midgame about_stats alert_sound alert_write intro_2 intro_14 intro_17 \
+  dialog_name_entry dialog_name_waiting dialog_widgets dialog_list_open dialog_hint \
+  settings_gameplay settings_controls settings_presentation settings_key_armed settings_game_types
 echo "screens: game scenes written to $SCREENS"

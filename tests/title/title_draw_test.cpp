@@ -1,0 +1,255 @@
+// The title picture on the quad recorder: the layer order, the flash, the
+// logo, the balloon's frames, the lit stones and loops and the figure.
+#include <vector>
+
+#include <cstdio>
+
+#include "platform/fake/gfx_fake.h"
+#include "platform/timing.h"
+#include "render/quad_backend.h"
+#include "resources/text.h"
+#include "resources/textures.h"
+#include "support/quads.h"
+#include "title_fixture.h"
+
+constexpr uint32_t kBgTileName = 5000;
+constexpr uint32_t kFgTileName = 6000;
+constexpr int kTile = -2;  // a backdrop tile in a slot list
+
+static uint8_t gOneTile[kTileCount];
+
+class TitleDraw : public TitleTest {
+ protected:
+  void SetUp() override {
+    TitleTest::SetUp();
+    for (int s = 0; s < kTextureSlots; s++) gTextures[s] = kQuadSlotName0 + s;
+    memset(gOneTile, 0, sizeof gOneTile);
+    gOneTile[0] = 1;
+    tTileLayer* layers[2] = {&gTitleBgLayer, &gTitleFgLayer};
+    const uint32_t names[2] = {kBgTileName, kFgTileName};
+    for (int k = 0; k < 2; k++) {
+      for (int t = 0; t < kTileCount; t++) layers[k]->tiles[t] = names[k] + t;
+      layers[k]->mask = gOneTile;
+      layers[k]->columns = kTileColumns;
+      layers[k]->rows = kTileRows;
+    }
+    memset(&gTitleState, 0, sizeof gTitleState);
+    memset(&gTitleLogoSwing, 0, sizeof gTitleLogoSwing);
+    BalloonReset();
+    gTitleFlash = 0;
+    QuadBackendSelect(kQuadBackendRecorder);
+    QuadRecorderClear();
+  }
+  void TearDown() override {
+    EXPECT_EQ(gQuadRecorder.dropped, 0);
+    QuadBackendSelect(kQuadBackendGl);
+    TitleTest::TearDown();
+  }
+  static std::vector<int> Slots() {
+    std::vector<int> slots;
+    for (int i = 0; i < gQuadRecorder.count; i++) {
+      const uint32_t t = gQuadRecorder.quads[i].texture;
+      slots.push_back(t >= kBgTileName ? kTile : QuadSlot(gQuadRecorder.quads[i]));
+    }
+    return slots;
+  }
+  static std::vector<tQuad> Drawn(void (*draw)()) {
+    QuadRecorderClear();
+    draw();
+    return std::vector<tQuad>(gQuadRecorder.quads, gQuadRecorder.quads + gQuadRecorder.count);
+  }
+};
+
+TEST_F(TitleDraw, LayersComeInTheirOrder) {
+  TitleScreenDraw();
+  const std::vector<int> want = {kTile, 90, 91, 92, 93, 195, 246, 246, kTile, 235, 239, 248, 248, 248, 248, 80};
+  EXPECT_EQ(Slots(), want);
+}
+
+TEST_F(TitleDraw, TheFlashDimsOnlyTheSky) {
+  gTitleFlash = 20;
+  TitleScreenDraw();
+  ASSERT_GT(gQuadRecorder.count, 9);
+  EXPECT_EQ(gQuadRecorder.quads[0].a, 0.8) << "the sky backdrop";
+  EXPECT_EQ(gQuadRecorder.quads[0].r, 0.8);
+  for (int i = 1; i < gQuadRecorder.count; i++) EXPECT_EQ(gQuadRecorder.quads[i].r, 1) << "quad " << i;
+}
+
+TEST_F(TitleDraw, TheLogoTurnsItsEmblemAndItsWords) {
+  const struct {
+    double angle, leftOffset, leftSpeed, rightOffset, rightSpeed;
+    double rightAngle;
+  } cases[] = {{12, -5, -0.4, 7, 0.3, 1.5}, {-300, 0, 0, 3, -0.2, 0}, {0, -2, 0.1, 0, 0, 0}};
+  for (const auto& c : cases) {
+    gTitleLogoSwing.angle = c.angle;
+    gTitleLogoSwing.leftWordOffset = c.leftOffset;
+    gTitleLogoSwing.leftWordSpeed = c.leftSpeed;
+    gTitleLogoSwing.rightWordOffset = c.rightOffset;
+    gTitleLogoSwing.rightWordSpeed = c.rightSpeed;
+    const std::vector<tQuad> q = Drawn(TitleLogoDraw);
+    ASSERT_EQ(q.size(), 4u);
+    ExpectQuad(q[0], {90, 227, 180, -128, -128, 128, 128, c.angle});
+    ExpectQuad(q[1], {91, 228, 180, -128, -128, 128, 128, 0});
+    ExpectQuad(q[2], {92, 74 + c.leftOffset, 180, -64, -64, 64, 64, 5 * c.leftSpeed});
+    ExpectQuad(q[3], {93, 395 + c.rightOffset, 180, -64, -64, 64, 64, c.rightAngle});
+  }
+}
+
+TEST_F(TitleDraw, TheBalloonShowsItsFrame) {
+  const struct {
+    uint8_t pressed;
+    double burner;
+    uint8_t hover;
+    int selection;
+    double flame;
+    int slot;
+  } cases[] = {
+      {1, 0.005, 1, 0, 5, 193}, {0, 0.005, 1, 0, 5, 198},  {0, 0.005, 0, 1, 5, 198}, {0, 0.005, 0, 0, 10, 196},
+      {0, 0.005, 0, 0, 10.5, 197}, {0, 0, 1, 0, 5, 194},   {0, 0, 0, 0, 15, 195},
+  };
+  for (const auto& c : cases) {
+    gTitleBalloon.x = 300;
+    gTitleBalloon.y = 200;
+    gTitleBalloon.pressed = c.pressed;
+    gTitleBalloon.burner = c.burner;
+    gTitleBalloon.hover = c.hover;
+    gTitleMenuSelection = c.selection;
+    gTitleBalloon.flameTimer = c.flame;
+    gTitleBalloon.leftPuffFrame = 1;
+    gTitleBalloon.rightPuffFrame = 0;
+    const std::vector<tQuad> q = Drawn(BalloonDraw);
+    ASSERT_EQ(q.size(), 3u);
+    ExpectQuad(q[0], {c.slot, 275, 201, 0, 0, 128, 128});
+    // The side puffs: the right one as cut, the left one mirrored, both at 0.75.
+    EXPECT_EQ(q[1].x, 349);
+    EXPECT_EQ(q[1].y, 304);
+    EXPECT_EQ(q[1].s0, 0);
+    EXPECT_EQ(q[1].s1, 6.0 / 64);
+    EXPECT_EQ(q[2].x, 325);
+    EXPECT_EQ(q[2].s0, 12.0 / 64);
+    EXPECT_EQ(q[2].s1, 6.0 / 64);
+    EXPECT_EQ(q[1].a, 0.75);
+    EXPECT_EQ(q[2].t0, 33.0 / 64);
+    EXPECT_EQ(q[2].t1, 46.0 / 64);
+  }
+}
+
+TEST_F(TitleDraw, TheLoopsLightUnderThePointerOnly) {
+  const struct {
+    int hover, pressed, selection;
+    int slot;  // -1 nothing
+  } cases[] = {{4, 0, 0, 37}, {0, 4, 0, 38}, {4, 4, 0, 38}, {1, 0, 0, -1}, {0, 0, 2, -1}};
+  for (const auto& c : cases) {
+    gTitleMenuHover = c.hover;
+    gTitleMenuPressed = c.pressed;
+    gTitleMenuSelection = c.selection;
+    const std::vector<tQuad> q = Drawn(TitleAboutHighlightDraw);
+    if (c.slot < 0) {
+      EXPECT_TRUE(q.empty());
+      continue;
+    }
+    ASSERT_EQ(q.size(), 1u);
+    ExpectQuad(q[0], {c.slot, 442, 306, 0, 0, 128, 81, 0, 0, 0});
+    EXPECT_EQ(q[0].t1, 0.6328125);
+  }
+}
+
+TEST_F(TitleDraw, OneStoneLightsByHoverPressOrSelection) {
+  const struct {
+    int hideTutorial;
+    int hover, pressed, selection;
+    int slot, y, quarter;  // the lit stone; slot 0 none
+  } cases[] = {
+      {1, 0, 0, 0, 0, 0, 0},     {1, 1, 0, 0, 184, 368, 0}, {1, 0, 0, 3, 184, 414, 1}, {1, 3, 0, 0, 184, 460, 2},
+      {1, 2, 1, 0, 185, 368, 0},  // a held press lights its own stone, pressed
+      {1, 0, 0, 1, 0, 0, 0},      // play lights no stone
+      {0, 0, 0, 0, 0, 0, 0},     {0, 5, 0, 0, 81, 360, 0},  {0, 1, 0, 0, 81, 392, 1},  {0, 0, 0, 3, 81, 424, 2},
+      {0, 0, 0, 4, 81, 456, 3},  {0, 0, 3, 0, 82, 456, 3},  {0, 1, 0, 3, 81, 392, 1},  // the first lit only
+  };
+  for (const auto& c : cases) {
+    gSettings.hideTutorial = c.hideTutorial;
+    gTitleMenuHover = c.hover;
+    gTitleMenuPressed = c.pressed;
+    gTitleMenuSelection = c.selection;
+    const std::vector<tQuad> q = Drawn(TitleMenuStonesDraw);
+    size_t i = 0;
+    if (!c.hideTutorial) {
+      ASSERT_GE(q.size(), 1u);
+      ExpectQuad(q[0], {80, 148, 360, 0, 0, 128, 128});
+      i = 1;
+    }
+    if (c.slot == 0) {
+      EXPECT_EQ(q.size(), i) << c.hover << c.pressed << c.selection;
+      continue;
+    }
+    ASSERT_EQ(q.size(), i + 1) << c.hover << c.pressed << c.selection;
+    ExpectQuad(q[i], {c.slot, c.hideTutorial ? 151.0 : 148.0, (double)c.y, 0, 0, 128, 32, 0, c.quarter, 4});
+  }
+}
+
+TEST_F(TitleDraw, TheFigureShowsItsFrames) {
+  const struct {
+    int hand, foot, face, face2;
+    int handSlot, footSlot, faceSlot, face2Slot;  // 0 not drawn
+    double faceT0;
+  } cases[] = {
+      {0, 0, 0, 0, 235, 239, 0, 0, 0},     {3, 3, 6, 3, 237, 241, 247, 245, 0.5},
+      {5, 4, 1, 5, 235, 240, 243, 243, 0}, {2, 2, 10, 1, 236, 240, 243, 243, 0},
+  };
+  for (const auto& c : cases) {
+    gTitleState.handTapFrame = c.hand;
+    gTitleState.footTapFrame = c.foot;
+    gTitleState.faceFrame = c.face;
+    gTitleState.face2Frame = c.face2;
+    gTitleState.eyeAngleLeft = 30;
+    gTitleState.eyeAngleRight = -40;
+    const std::vector<tQuad> q = Drawn(TitleFigureDraw);
+    size_t i = 0;
+    ExpectQuad(q[i++], {c.handSlot, 496, 315, 0, 0, 64, 64});
+    ExpectQuad(q[i++], {c.footSlot, 454, 395, 0, 0, 64, 64});
+    if (c.faceSlot) {
+      ExpectQuad(q[i], {c.faceSlot, 509, 174, 0, 0, 64, 32, 0, 0, 0});
+      EXPECT_EQ(q[i].t0, c.faceT0);
+      i++;
+    }
+    if (c.face2Slot) {
+      ExpectQuad(q[i], {c.face2Slot, 509, 206, 0, 0, 64, 32, 0, 1, 2});
+      i++;
+    }
+    ASSERT_EQ(q.size(), i + 4);
+    ExpectQuad(q[i], {248, 654, 315, -15, -18, 15, 14, 30, 0, 0});
+    ExpectQuad(q[i + 1], {248, 701, 284, -17, -18, 15, 14, -40, 0, 0});
+  }
+}
+
+// The line is drawn glyph by glyph from one translation: its right end at
+// x 775 on the baseline 590 (drawing space y 10).
+TEST_F(TitleDraw, TheStatusLineEndsAt775WhileItsCountdownRuns) {
+  const struct {
+    int kind;
+    const char* line;
+  } cases[] = {{kTimerPerformance, "performance timer: %.15f"}, {kTimerMultimedia, "multimedia timer: %d"},
+               {kTimerTickCount, "system timer"}};
+  GfxFakeLogClear();
+  TitleScreenDraw();
+  EXPECT_EQ(gGfxFake.opCounts[kGfxOpTranslate], 0) << "no line while the countdown is 0";
+  const int kind = gTimerKind;
+  for (const auto& c : cases) {
+    gTimerKind = c.kind;
+    gTitleState.statusCountdown = 100;
+    char line[96];
+    if (c.kind == kTimerPerformance) snprintf(line, sizeof line, c.line, gMsPerTick);
+    else if (c.kind == kTimerMultimedia) snprintf(line, sizeof line, c.line, (int)gTimerPeriod);
+    else snprintf(line, sizeof line, "%s", c.line);
+    GfxFakeLogClear();
+    TitleScreenDraw();
+    const tGfxCall* first = nullptr;
+    for (int i = 0; i < gGfxFake.callCount && first == nullptr; i++)
+      if (gGfxFake.calls[i].op == kGfxOpTranslate) first = &gGfxFake.calls[i];
+    ASSERT_NE(first, nullptr) << line;
+    EXPECT_EQ(first->f[0] + TextQuadDraw(0, 0, line, 1, 0, 1), 775) << line;
+    EXPECT_EQ(first->f[1], 10);
+  }
+  gTimerKind = kind;
+  gTitleState.statusCountdown = 0;
+}
