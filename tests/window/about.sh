@@ -36,14 +36,18 @@ wait_box() {
 
 # wait_still WINDOW NAME: waits until the box part stays the same between two
 # screenshots (the paused game, the box fully open); the last is NAME-box.png.
+# Its outer pixels are left out: the moving title shows at the box's edge.
 wait_still() {
   box_shot "$1" "$2"
   for _ in $(seq 100); do
     sleep 0.2
-    mv "$SCREENS/$2-box.png" "$SCREENS/$2-before-box.png"
+    convert "$SCREENS/$2-box.png" -shave 8x8 "$SCREENS/.still-before.png"
     box_shot "$1" "$2"
-    [ "$(compare -metric AE "$SCREENS/$2-box.png" "$SCREENS/$2-before-box.png" null: 2>&1)" = 0 ] &&
-      rm -f "$SCREENS/$2-before-box.png" && return 0
+    convert "$SCREENS/$2-box.png" -shave 8x8 "$SCREENS/.still-after.png"
+    if [ "$(compare -metric AE "$SCREENS/.still-after.png" "$SCREENS/.still-before.png" null: 2>&1)" = 0 ]; then
+      rm -f "$SCREENS/.still-before.png" "$SCREENS/.still-after.png"
+      return 0
+    fi
   done
   fail "the about box of $2 does not come to rest"
 }
