@@ -52,18 +52,30 @@ void BusySkyFill() {
     }
 }
 
-void BM_GameUpdateBusySky(benchmark::State& state) {
-  BenchGameStart();
-  BusySkyFill();
+// Steps the game 16 ms at a time, the clock moving with it.
+void GameStepsRun(benchmark::State& state) {
   double now = 0;
   for (auto _ : state) {
     now += 16;
     gFakeOs.counter = (uint64_t)(now * 1000);
     benchmark::DoNotOptimize(GameUpdate(1.0));
   }
+}
+
+void BM_GameUpdateBusySky(benchmark::State& state) {
+  BenchGameStart();
+  BusySkyFill();
+  GameStepsRun(state);
   state.counters["gameOver"] = gScore.gameOver;
 }
 BENCHMARK(BM_GameUpdateBusySky);
+
+// The same step on a fresh game's empty sky.
+void BM_GameUpdateEmptySky(benchmark::State& state) {
+  BenchGameStart();
+  GameStepsRun(state);
+}
+BENCHMARK(BM_GameUpdateEmptySky);
 
 // One frame of an idle game every 16 ms: the counters show that the wait
 // for the frame's deadline is one sleep, not a spin.

@@ -13,7 +13,9 @@
 #include "platform/input.h"
 #include "render/effect_pools.h"
 #include "render/puffs.h"
+#include "resources/records.h"
 #include "resources/settings.h"
+#include "sky/sky.h"
 #include "title/title.h"
 
 tDialog* gDialog;
@@ -68,6 +70,30 @@ tDialog* DialogOpenFramed(int kind, tDialogDrawFn draw, tDialogLogicFn logic) {
   DialogInit(dialog, kDialogCorner, kDialogCorner, draw, logic);
   dialog->kind = kind;
   return dialog;
+}
+
+void DialogCloudFrameBuild(int bottomY, int sideEndY) {
+  DialogCloudStripHorizontal(150, 660, 155, 1, 0, nullptr);
+  DialogCloudStripHorizontal(150, 660, bottomY, 1, 0, nullptr);
+  DialogCloudStripVertical(155, sideEndY, 150);
+  DialogCloudStripVertical(155, sideEndY, 660);
+}
+
+void DialogLockedChoicesFallBack() {
+  const int type = gSettings.gameType;
+  const bool locked = (type == kGameTypeQuiva && !OptionUnlocked(kUnlockQuiva)) ||
+                      (type == kGameTypeTesa && !OptionUnlocked(kUnlockTesa)) ||
+                      (type == kGameTypeKumo && !OptionUnlocked(kUnlockKumo)) ||
+                      (type == kGameTypeFall && !OptionUnlocked(kUnlockFall));
+  if (locked)
+    gSettings.gameType = kGameTypeRegular;
+  if (gSettings.difficulty == 5 && !OptionUnlocked(kUnlockEvenHarder)) gSettings.difficulty = 4;
+}
+
+void DialogOpenReplayMove(tDialog* dialog, tInputEvent* event) {
+  event->type = kEventMouseMove;
+  DialogInput(dialog, event);
+  if (dialog->logic) dialog->logic(dialog, event);
 }
 
 // A toggle on an open dialog of any kind starts its close.

@@ -161,5 +161,17 @@ void SettingsDialogRefresh(tDialog* dialog);
 int ControlPresetDetect();
 void ControlPresetApply();
 
-// A zeroed tSegment copy at (x, y) for segment id (allocated; freed with free()).
+// ---- the tutorial ---------------------------------------------------------------------------
+constexpr int kTutorialPages = 9;
+// Bound values of the Back and Next arrows of every page: 1 clicked, 5 by
+// key; the title turns the page once they run down.
+// Lifetime: the whole run; every page's arrows clear them when created.
+extern int gTutorialBackPressed;
+extern int gTutorialNextPressed;
+// Builds page 1..9 of the tutorial into the dialog (after DialogControlsFree).
+void TutorialPageBuild(tDialog* dialog, int page);
+// A piece picture's segment record at (x, y) for segment id, from the
+// dialogs' picture pool; its widget gives it back with the page.
 tSegment* SegmentObjectCreate(double x, double y, int id);
+// Advances the dialog's piece pictures by dt ticks (nothing for dt <= 0).
+void DialogPicturesAnimate(tDialog* dialog, double dt);

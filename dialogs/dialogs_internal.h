@@ -11,6 +11,12 @@ tDialog* DialogRecordNew();
 // Opening steps 1 and 2 of the framed dialogs: the dialog puffs cleared, a
 // record prepared at (160, 160) with its kind.
 tDialog* DialogOpenFramed(int kind, tDialogDrawFn draw, tDialogLogicFn logic);
+// The lit cloud frame around a framed dialog's panel: strips along y 155
+// and bottomY, sides at x 150 and 660 from y 155 to sideEndY.
+void DialogCloudFrameBuild(int bottomY, int sideEndY);
+// A locked minigame as the game type falls back to the regular game, a
+// locked sixth difficulty to the fifth (the openers of settings and scores).
+void DialogLockedChoicesFallBack();
 // Opening step 6: an event with an x passes once as a mouse move through
 // DialogInput and the logic callback.
 void DialogOpenReplayMove(tDialog* dialog, tInputEvent* event);

@@ -44,8 +44,6 @@ constexpr int kQuivaScoreTask = 3000000;
 constexpr int kTesaLoopTask = 500;
 constexpr int kCaptionIndent = 65;  // "To unlock:" and its gap
 
-uint8_t gTutorialDemoBox;
-
 // A fixed text: caption flag and lines (line 2 empty for one line).
 struct tHintText {
   uint8_t captioned;

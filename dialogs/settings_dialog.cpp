@@ -48,17 +48,10 @@ static void SettingsPageBuild(tDialog* d, int tab) {
 }
 
 tDialog* SettingsDialogOpen(tDialogDrawFn draw, tDialogLogicFn logic, tInputEvent* event) {
-  const int type = gSettings.gameType;
-  if ((type == 1 && !OptionUnlocked(kUnlockQuiva)) || (type == 2 && !OptionUnlocked(kUnlockTesa)) ||
-      (type == 3 && !OptionUnlocked(kUnlockKumo)) || (type == 5 && !OptionUnlocked(kUnlockFall)))
-    gSettings.gameType = 0;
-  if (gSettings.difficulty == 5 && !OptionUnlocked(kUnlockEvenHarder)) gSettings.difficulty = 4;
+  DialogLockedChoicesFallBack();
   tDialog* d = DialogOpenFramed(kDialogSettings, draw, logic);
   for (int t = 0; t < kTabCount; t++) DialogCloudStripHorizontal(160 + 130 * t, 260 + 130 * t, 115, 0, 0, &d->tabPuffs[t]);
-  DialogCloudStripHorizontal(150, 660, 155, 1, 0, nullptr);
-  DialogCloudStripHorizontal(150, 660, 470, 1, 0, nullptr);
-  DialogCloudStripVertical(155, 470, 150);
-  DialogCloudStripVertical(155, 470, 660);
+  DialogCloudFrameBuild(470, 470);
   if (gSettings.settingsTab < 1 || gSettings.settingsTab > kTabCount) gSettings.settingsTab = 1;
   DialogTabSelect(&d, gSettings.settingsTab, 1, kLayoutSettings);
   SettingsPageBuild(d, gSettings.settingsTab);

@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "resources/font.h"
 #include "resources/settings.h"
+#include "sky/segment.h"
 
 // Pool sizes: the largest page (the settings dialog's gameplay page, the
 // tutorial's practice page) with room to spare.
@@ -21,7 +22,8 @@ constexpr int kKeySlotPoolSize = 16;
 constexpr int kTextFieldPoolSize = 4;
 constexpr int kButtonPoolSize = 32;
 constexpr int kCaptionPoolSize = 96;
-constexpr int kCaptionLength = 64;
+constexpr int kCaptionLength = 128;  // the longest tutorial line with its key-cap gaps
+constexpr int kPicturePoolSize = 8;  // a tutorial page shows five
 
 constexpr int kListExtraWidth = 34;
 constexpr int kListHeight = 23;
@@ -48,6 +50,9 @@ struct tCaption {
 };
 static tCaption gCaptionPool[kCaptionPoolSize];
 static uint8_t gCaptionInUse[kCaptionPoolSize];
+// The piece pictures' own segment records.
+static tSegment gPicturePool[kPicturePoolSize];
+static uint8_t gPictureInUse[kPicturePoolSize];
 
 void DialogPoolExhausted() {
   FatalError("EWN 05", kFatalUnexpected, 0, 1);
@@ -87,7 +92,8 @@ static int PoolCount(const uint8_t* inUse, int n) {
 int DialogPoolsInUse() {
   return PoolCount(gWidgetInUse, kWidgetPoolSize) + PoolCount(gListInUse, kListPoolSize) +
          PoolCount(gKeySlotInUse, kKeySlotPoolSize) + PoolCount(gTextFieldInUse, kTextFieldPoolSize) +
-         PoolCount(gButtonInUse, kButtonPoolSize) + PoolCount(gCaptionInUse, kCaptionPoolSize);
+         PoolCount(gButtonInUse, kButtonPoolSize) + PoolCount(gCaptionInUse, kCaptionPoolSize) +
+         PoolCount(gPictureInUse, kPicturePoolSize);
 }
 
 tDialogList* DialogListNew(int width, int count, int style) {
@@ -97,6 +103,8 @@ tDialogList* DialogListNew(int width, int count, int style) {
   list->style = style;
   return list;
 }
+
+tSegment* DialogPictureSegmentNew() { return PoolTake(gPicturePool, gPictureInUse); }
 
 tDialogKeySlot* DialogKeySlotNew() { return PoolTake(gKeySlotPool, gKeySlotInUse); }
 
@@ -146,7 +154,7 @@ void WidgetFree(tWidget* widget) {
         PoolGive(gCaptionPool, gCaptionInUse, data);
         break;
       case kWidgetPiece:
-        free(data);  // made by SegmentObjectCreate
+        PoolGive(gPicturePool, gPictureInUse, data);
         break;
       default:
         break;

@@ -63,6 +63,8 @@ tDialogList* DialogListNew(int width, int count, int style);
 tDialogKeySlot* DialogKeySlotNew();
 tDialogTextField* DialogTextFieldNew(double width, char* buffer, int capacity);
 tDialogButton* DialogButtonNew(double width, const char* text, uint8_t kind);
+// A zeroed segment record for a piece picture (SegmentObjectCreate).
+tSegment* DialogPictureSegmentNew();
 // Counts of records in use, for tests.
 int DialogPoolsInUse();
 
@@ -123,9 +125,11 @@ void DialogTileFrameDraw(int titleBand, double titleX, double titleY);
 int HintTextBuild(const tDialog* dialog, int hintId, char* line1, char* line2, int size, bool* captioned);
 
 // The tutorial's demonstration box is ticked (hint 49 reads it).
-extern uint8_t gTutorialDemoBox;
+// Lifetime: the whole run, never saved.
+extern int gTutorialDemoBox;
 
-// Hooks of later pages, empty until those pages exist.
+// Hooks into the pages: the statistics texts (dialogs/scores.h), the
+// controls diagram and arrows of the settings, the tutorial's page extras.
 void StatsTextBuild(int difficulty);
 void DialogHookNone(tDialog* dialog);
 void ControlsDiagramDraw(tWidget* widget);

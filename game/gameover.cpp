@@ -16,21 +16,6 @@
 #include "resources/settings.h"
 #include "sky/sky.h"
 
-// ---- result bits of gGameOverResult.recordFlags ---------------------------------------
-constexpr int kFlagFurtherScores = 1;
-constexpr int kFlagTopTen = 2;
-constexpr int kFlagBestLoopRecord = 4;
-constexpr int kFlagComboRecord = 8;
-constexpr int kFlagLoopsRecord = 16;
-constexpr int kFlagSegmentsRecord = 32;
-constexpr int kFlagLoopSizeRecord = 64;
-constexpr int kFlagGlobalPlace = 128;
-constexpr int kFlagGlobalBestLoop = 256;
-constexpr int kFlagGlobalCombo = 512;
-constexpr int kFlagGlobalLoops = 1024;
-constexpr int kFlagGlobalSegments = 2048;
-constexpr int kFlagGlobalLoopSize = 4096;
-constexpr int kFlagMinigameFirst = 0x2000;  // shifted left by game type - 1
 
 // Entries of gGameOverResult.pendingNames.
 constexpr int kPendingRow = 1;
@@ -354,8 +339,11 @@ void RecordBeatenMark(int i) {
 }
 
 void GlobalRankBestSet(int difficulty, int place) {
-  // The place comes from the server: anything but a real place is ignored.
-  if (place <= 0 || difficulty < 0 || difficulty >= kDifficultyCount) return;
+  // The place comes from the server: anything but a real place is ignored,
+  // also a place marked as not listed (bit 1024: the player holds five
+  // better scores there).
+  constexpr int kPlaceNotListed = 1024;
+  if (place <= 0 || (place & kPlaceNotListed) || difficulty < 0 || difficulty >= kDifficultyCount) return;
   int32_t& best = gStatistics[difficulty].bestOnlineRank;
   if (best != 0 && best <= place) return;
   best = place;

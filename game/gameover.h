@@ -9,6 +9,22 @@
 
 struct tDialog;
 
+// ---- result bits of gGameOverResult.recordFlags ---------------------------------------
+constexpr int kFlagFurtherScores = 1;
+constexpr int kFlagTopTen = 2;
+constexpr int kFlagBestLoopRecord = 4;
+constexpr int kFlagComboRecord = 8;
+constexpr int kFlagLoopsRecord = 16;
+constexpr int kFlagSegmentsRecord = 32;
+constexpr int kFlagLoopSizeRecord = 64;
+constexpr int kFlagGlobalPlace = 128;
+constexpr int kFlagGlobalBestLoop = 256;
+constexpr int kFlagGlobalCombo = 512;
+constexpr int kFlagGlobalLoops = 1024;
+constexpr int kFlagGlobalSegments = 2048;
+constexpr int kFlagGlobalLoopSize = 4096;
+constexpr int kFlagMinigameFirst = 0x2000;  // shifted left by game type - 1
+
 // Closes the books of the finished game; the name-entry dialog it opened, or
 // null. Called once per game when the game-over delay has run out.
 tDialog* GameOver();

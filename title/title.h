@@ -100,11 +100,9 @@ extern double gPracticeCountdowns[16];  // by round 1..15: ticks until the round
 extern uint8_t gTutorialAutoOpen;       // the tutorial dialog opens as a pop-up when free
 void PracticeBlockClear();
 
-// The tutorial's Back and Next buttons write 5 (key) or 1 (click) here; the
-// title turns the page once the matching countdown has run.
-// Lifetime: the whole run; cleared by every title entry.
-extern int gTutorialBackPressed;
-extern int gTutorialNextPressed;
+// The tutorial's Back and Next buttons write into gTutorialBackPressed and
+// gTutorialNextPressed (dialogs/dialogs.h); the title turns the page once the
+// matching countdown has run, and clears both at every title entry.
 
 void TitleEnter();                // main state 2
 int TitleFrame();                 // main state 3: 0 quit, 3 start a game, 1 stay

@@ -26,8 +26,6 @@ uint8_t gQuitRequested;
 uint8_t gFrameClockReset;
 double gPracticeCountdowns[16];
 uint8_t gTutorialAutoOpen;
-int gTutorialBackPressed;
-int gTutorialNextPressed;
 
 double gTitlePopupDelay;
 double gTitleFlash;

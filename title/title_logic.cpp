@@ -27,7 +27,6 @@ double gAlertCloseCountdown;
 uint8_t gAlertButtonHover;
 uint8_t gAlertButtonPressed;
 
-constexpr int kTutorialPages = 9;
 constexpr int kTutorialTabLayout = 16;
 
 // A countdown of ticks: loses dt while not 0 and is exactly 0 once run out.
@@ -243,6 +242,7 @@ static void TutorialPageShow(int page) {
   DialogControlsFree(gDialog);
   gSettings.tutorialPage = page;
   DialogTabSelect(&gDialog, page, 0, kTutorialTabLayout);
+  TutorialPageBuild(gDialog, page);
 }
 
 // One page turn of the tutorial; true when the page turned.
@@ -269,6 +269,7 @@ static void DialogCloseCountdown(double dt) {
 
 static int DialogStep(double dt) {
   DialogItemsUpdate(gDialog, dt);
+  if (gDialog->kind == kDialogTutorial) DialogPicturesAnimate(gDialog, dt);
   for (int i = 1; i <= kPracticeRoundCount; i++)
     if (gPracticeButtons[i] != 0 && gPracticeCountdowns[i] == 0) gPracticeCountdowns[i] = gPracticeButtons[i];
   if (gTutorialBackPressed != 0 && gTutorialBackCountdown == 0) gTutorialBackCountdown = gTutorialBackPressed;

@@ -82,7 +82,7 @@ struct tGfxFakeTexture {
 // One GfxListsCall outside list compiling (a line of text, as a rule),
 // with the last translation and colour before it.
 constexpr int kGfxFakeTextMax = 1024;
-constexpr int kGfxFakeTextLists = 64;
+constexpr int kGfxFakeTextLists = 128;  // the longest line a dialog draws
 struct tGfxFakeListsCall {
   uint32_t base;
   int count;

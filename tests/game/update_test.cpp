@@ -407,29 +407,36 @@ TEST_F(NameEntry, AnEmptyNameIsAnonymous) {
   EXPECT_STREQ(row, "Anonymous");
 }
 
-TEST_F(NameEntry, TheScoresPageFollowsTheSubmission) {
+// The top-scores dialog that follows chooses its page afresh: the minigames
+// after a minigame, the global list while online scores are on and free,
+// else the local list, whatever the submission wrote first.
+TEST_F(NameEntry, TheScoresDialogOpensOnItsOwnPage) {
   const struct {
-    int gameType, online, eligible;
+    int gameType, online, locked;
     uint8_t local, net;
     int page;
   } cases[] = {
-      {kGameTypeRegular, 0, 0, 1, 0, 1}, {kGameTypeQuiva, 0, 0, 1, 0, 3},
-      {kGameTypeRegular, 1, 1, 1, 0, 1}, {kGameTypeRegular, 1, 1, 0, 0, 2},
-      {kGameTypeRegular, 1, 1, 1, 1, 2}, {kGameTypeRegular, 1, 0, 1, 0, 1},
-      {kGameTypeQuiva, 1, 1, 1, 0, 3},  // a minigame never goes to the global lists
+      {kGameTypeRegular, 0, 0, 1, 0, 1}, {kGameTypeQuiva, 0, 0, 1, 0, 3}, {kGameTypeRegular, 1, 0, 1, 0, 2},
+      {kGameTypeRegular, 1, 0, 0, 1, 2}, {kGameTypeRegular, 1, 1, 0, 1, 1}, {kGameTypeQuiva, 1, 0, 1, 0, 3},
   };
+  gUnlock.unlockMarks[kUnlockQuiva] = kUnlockUnlockedValue[kUnlockQuiva];
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.gameType << c.online << c.eligible << +c.local << +c.net);
+    SCOPED_TRACE(testing::Message() << c.gameType << c.online << c.locked << +c.local << +c.net);
     DialogClose(&gDialog);
     gDialog = NameEntryDialogOpen(GreatScoreBoxDraw, NameEntryDialogLogic, &gInputEvent);
     gDialog->result = 1;
     gSettings.gameType = c.gameType;
+    gSettings.modes[kModeOnline] = c.online;
     gSettings.gameModes[kModeOnline] = c.online;
-    gScore.onlineEligible = c.eligible;
+    gSettings.modeLocked[kModeOnline] = c.locked;
+    gScore.onlineEligible = 1;
     gGameOverResult.LocalScore = c.local;
     gGameOverResult.netScore = c.net;
     Steps(1);
+    ASSERT_NE(gDialog, nullptr);
+    EXPECT_EQ(gDialog->kind, kDialogScores);
     EXPECT_EQ(gSettings.scoresPage, c.page);
+    EXPECT_EQ(gDialog->lowerTab, c.page);
   }
 }
 

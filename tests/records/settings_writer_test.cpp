@@ -89,7 +89,13 @@ TEST_F(SettingsWriter, EmptyScoresLeaveEveryListAndRecordBlank) {
   char line[128] = {};
   ASSERT_NE(fgets(line, sizeof line, out), nullptr);
   EXPECT_STREQ(line, "player Tester\n");
-  EXPECT_EQ(fgets(line, sizeof line, out), nullptr);  // the lists are empty
+  bool names = false, difficulty = false;
+  while (fgets(line, sizeof line, out)) {
+    if (std::strncmp(line, "setting ", 8) != 0) names = true;
+    if (std::strcmp(line, "setting difficulty=2\n") == 0) difficulty = true;
+  }
+  EXPECT_FALSE(names);  // the lists are empty
+  EXPECT_TRUE(difficulty);
   pclose(out);
 }
 

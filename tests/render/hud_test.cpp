@@ -209,19 +209,16 @@ TEST_F(RenderTest, MushroomBlinksAsTheEffectRunsOut) {
 }
 
 TEST_F(RenderTest, LagIconShowsTheLagLevel) {
-  const double s0[] = {0, 0.5, 0, 0};
-  const double t0[] = {0.5, 0, 0, 0};
+  // the icon's sheet holds four pictures, two by two: no lag bottom left,
+  // some lag top right, heavy lag top left
+  const int frame[] = {2, 1, 0, 0};
   for (int level = 0; level < 4; level++) {
+    SCOPED_TRACE(level);
     QuadRecorderClear();
     gLagLevel = level;
     LagIconDraw();
-    const tQuad& q = gQuadRecorder.quads[0];
-    EXPECT_EQ(q.s0, s0[level]) << "level " << level;
-    EXPECT_EQ(q.t0, t0[level]);
-    EXPECT_EQ(q.x, 770);
-    EXPECT_EQ(q.y, -2);
-    EXPECT_EQ(q.right, 32);
-    EXPECT_EQ(q.bottom, 32);
+    ExpectQuad(gQuadRecorder.quads[0], {.slot = kTexFrameRate, .x = 770, .y = -2, .left = 0, .top = 0, .right = 32,
+                                        .bottom = 32, .frame = frame[level], .frames = 4, .columns = 2});
   }
 }
 

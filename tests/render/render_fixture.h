@@ -16,8 +16,9 @@
 #include "resources/textures.h"
 #include "sky/segment.h"
 #include "sky/sky.h"
+#include "support/quads.h"
 
-constexpr uint32_t kSlotName0 = 1000;
+constexpr uint32_t kSlotName0 = kQuadSlotName0;
 constexpr uint32_t kBgTile = 5000;
 constexpr uint32_t kFgTile = 6000;
 constexpr uint32_t kFgFgTile = 7000;

@@ -1,7 +1,8 @@
 // A drawn quad as the drawing tests speak of it: which image (the texture
 // slot; the fixtures name slot s kQuadSlotName0 + s), where (the anchor, the
-// corners around it, the turn) and which frame of the image (one of its
-// equal bands from the top, or the whole image).
+// corners around it, the turn) and which frame of the image (one cell of a
+// sheet cut into equal cells, counted along the rows from the top left; the
+// whole image by default).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -20,8 +21,9 @@ struct tQuadWant {
   double x, y;                       // the anchor
   double left, top, right, bottom;   // the corners around the anchor
   double angle = 0;
-  int frame = 0;                     // which band of the image ...
+  int frame = 0;                     // which cell of the image ...
   int frames = 1;                    // ... cut into this many (1: the whole image)
+  int columns = 1;                   // cells in one row of the sheet
 };
 
 // Checks every part of want against q; frames 0 leaves the image part to
@@ -36,8 +38,10 @@ inline void ExpectQuad(const tQuad& q, const tQuadWant& want) {
   EXPECT_EQ(q.bottom, want.bottom) << "corners";
   EXPECT_NEAR(q.angle, want.angle, 1e-4) << "turn";
   if (want.frames == 0) return;
-  EXPECT_EQ(q.s0, 0) << "the image's full width";
-  EXPECT_EQ(q.s1, 1) << "the image's full width";
-  EXPECT_EQ(q.t0, (double)want.frame / want.frames) << "frame " << want.frame << " of " << want.frames;
-  EXPECT_EQ(q.t1, (double)(want.frame + 1) / want.frames) << "frame " << want.frame << " of " << want.frames;
+  const int rows = want.frames / want.columns;
+  const int column = want.frame % want.columns, row = want.frame / want.columns;
+  EXPECT_EQ(q.s0, (double)column / want.columns) << "frame " << want.frame << " of " << want.frames;
+  EXPECT_EQ(q.s1, (double)(column + 1) / want.columns) << "frame " << want.frame << " of " << want.frames;
+  EXPECT_EQ(q.t0, (double)row / rows) << "frame " << want.frame << " of " << want.frames;
+  EXPECT_EQ(q.t1, (double)(row + 1) / rows) << "frame " << want.frame << " of " << want.frames;
 }

@@ -2,6 +2,7 @@
 // input and never-again boxes, and the intro texts.
 #include <string>
 
+#include "render/effect_pools.h"
 #include "resources/font.h"
 #include "title/intro.h"
 #include "title_fixture.h"
@@ -310,4 +311,30 @@ TEST_F(Panels, IntroTextsFollowTheSettings) {
   EXPECT_STREQ(lines.lines[lines.count - 2], "count. At 'hard' it must be at least 14 pieces in size. Smaller");
   IntroLinesBuild(19, &lines);
   EXPECT_STREQ(lines.lines[lines.count - 1], "is long.");
+}
+
+// The cloud frame and the box state are made on the first draw only.
+TEST_F(Panels, TheAlertBuildsItsFrameOnce) {
+  memset(gDialogPuffs, 0, sizeof gDialogPuffs);
+  gAlert = kAlertSoundFailed;
+  gAlertButtonPressed = 1;
+  gAlertNeverAgainBox = 1;
+  TitleAlertDraw();
+  EXPECT_EQ(gDialogPuffs[1].active, 1);
+  EXPECT_EQ(gAlertButtonPressed, 0);
+  EXPECT_EQ(gAlertNeverAgainBox, 0);
+  EXPECT_EQ(gAlertButtonX, 241);
+  EXPECT_EQ(gAlertButtonY, 310);
+  EXPECT_EQ(gAlertNeverAgainRect.left, 231 + 339 - 170);
+  int puffs = 0;
+  for (const tCloudPuff& p : gDialogPuffs) puffs += p.active;
+  gAlertButtonPressed = 1;
+  gAlertNeverAgainBox = 1;
+  TitleAlertDraw();
+  int again = 0;
+  for (const tCloudPuff& p : gDialogPuffs) again += p.active;
+  EXPECT_EQ(again, puffs);
+  EXPECT_EQ(gAlertButtonPressed, 1);
+  EXPECT_EQ(gAlertNeverAgainBox, 1);
+  gAlert = 0;
 }

@@ -14,8 +14,9 @@
 // Integers may be written in decimal or as 0x.. hexadecimal.
 //
 // settings-writer RUN_FOLDER --print-names reads the saved files instead,
-// through the game's own loaders, and prints the player's name and every
-// name of the local lists and records, one a line.
+// through the game's own loaders, and prints the player's name, the
+// integer settings of kFields and every name of the local lists and
+// records, one a line.
 //
 // To name another setting, add a row to kFields below.
 #include <sys/stat.h>
@@ -66,6 +67,8 @@ static const tField kFields[] = {
     VL_SETTING("hideTutorial", hideTutorial),
     VL_SETTING_BYTE("alertNeverAgain", alertNeverAgain),
     VL_SETTING_TEXT("playerName", playerName),
+    VL_SETTING("keyPause", keys[kKeySlotPause]),
+    VL_SETTING("settingsTab", settingsTab),
     VL_UNLOCK("unlockAll", unlockAll),
 };
 
@@ -136,6 +139,14 @@ static int NamesPrint() {
   SettingsLoad();
   ScoresLoad();
   std::printf("player %s\n", gSettings.playerName);
+  for (const tField &f : kFields) {
+    if (f.kind != kFieldInt32) continue;
+    const uint8_t *base = f.record == kRecordSettings ? reinterpret_cast<const uint8_t *>(&gSettings)
+                                                      : reinterpret_cast<const uint8_t *>(&gUnlock);
+    int32_t value;
+    std::memcpy(&value, base + f.offset, sizeof value);
+    std::printf("setting %s=%d\n", f.name, value);
+  }
   for (int d = 0; d < kDifficultyCount; d++) {
     const tTopScore &t = gTopScores[d];
     for (int r = 0; r < kTopRows; r++)
