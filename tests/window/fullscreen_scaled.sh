@@ -57,33 +57,20 @@ BOX_CALM="375 25 150 100"
 # the pointer to the scaled place of a sky cell, and a click places it there.
 steer_and_place() {
   sleep 1.5  # the first segment arrives
-  # and the ready sign has gone: the still stretch of sky keeps still
+  point_at 175 175
+  sleep 0.7
+  shot "$WID" "$1-pointer-a"
+  point_at 625 325
+  # A loaded machine may take a while over a frame: the move has a few
+  # seconds to show.
   local n
   for n in $(seq 25); do
-    shot "$WID" "$1-settle-a"
-    sleep 0.3
-    shot "$WID" "$1-settle-b"
+    sleep 0.2
+    shot "$WID" "$1-pointer-b"
     # shellcheck disable=SC2086
-    above 0.005 "$(region_change "$SCREENS/$1-settle-a.png" "$SCREENS/$1-settle-b.png" $BOX_CALM)" && break
-  done
-  rm -f "$SCREENS/$1-settle-a.png" "$SCREENS/$1-settle-b.png"
-  # A loaded machine may take a while over a frame: each move has a few
-  # seconds to show, and the pair is tried again if the game was still
-  # busy with its start.
-  local try
-  for try in 1 2; do
-    point_at 175 175
-    sleep 0.7
-    shot "$WID" "$1-pointer-a"
-    point_at 625 325
-    for n in $(seq 25); do
-      sleep 0.2
-      shot "$WID" "$1-pointer-b"
-      # shellcheck disable=SC2086
-      above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-pointer-b.png" $BOX_A)" 0.03 &&
-        above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-pointer-b.png" $BOX_B)" 0.03 &&
-        break 2
-    done
+    above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-pointer-b.png" $BOX_A)" 0.03 &&
+      above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-pointer-b.png" $BOX_B)" 0.03 &&
+      break
   done
   # shellcheck disable=SC2086
   {
@@ -114,7 +101,7 @@ steer_and_place() {
 screen_size 1024x768
 start_xvfb "${SCREEN_W}x${SCREEN_H}x24"
 make_run_dir
-write_settings mouseControl=1
+write_settings mouseControl=1 controlPreset=3  # the mouse preset
 start_game
 game_window
 wait_picture "$WID" scaled-loading
@@ -136,7 +123,7 @@ wait_exit
 [ "$STATUS" = 0 ] || fail "exit status $STATUS after Escape"
 
 # --- 1024x768, full screen saved: a game steered by the pointer ----------------------
-write_settings windowMode=0 mouseControl=1
+write_settings windowMode=0 mouseControl=1 controlPreset=3
 start_game
 game_window
 wait_geometry 1024x768
@@ -154,7 +141,7 @@ GAME_PID=""
 stop_xvfb
 screen_size 1280x720
 start_xvfb "${SCREEN_W}x${SCREEN_H}x24"
-write_settings windowMode=0 mouseControl=1
+write_settings windowMode=0 mouseControl=1 controlPreset=3
 start_game
 game_window
 wait_geometry 1280x720
