@@ -1,15 +1,10 @@
 // The online client through libcurl against our score server
 // (tools/score-server), reached on the loopback as the named proxy.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,61 +13,9 @@
 #include "online/online.h"
 #include "resources/records.h"
 #include "resources/settings.h"
-
-extern char **environ;
+#include "score_server.h"
 
 namespace {
-
-// One run of the server with a fault (or none), its log and database in a
-// scratch folder.
-struct tScoreServer {
-  pid_t pid = 0;
-  int port = 0;
-  std::string folder, log;
-  bool Start(const std::string &fault) {
-    char tmpl[] = "/tmp/velmora-scores-XXXXXX";
-    if (!mkdtemp(tmpl)) return false;
-    folder = tmpl;
-    log = folder + "/requests.jsonl";
-    int out[2];
-    if (pipe(out) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string script = std::string(VELMORA_SOURCE_DIR) + "/tools/score-server/score_server.py";
-    const std::string db = folder + "/scores.sqlite";
-    std::vector<std::string> args = {"python3", script, "--port", "0", "--db", db, "--log", log,
-                                     "--key", VELMORA_SCORE_KEY};
-    if (!fault.empty()) args.insert(args.end(), {"--fault", fault});
-    std::vector<char *> argv;
-    for (std::string &a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int rc = posix_spawnp(&pid, "python3", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (rc != 0) return false;
-    FILE *f = fdopen(out[0], "r");
-    char line[64] = {};
-    const bool ok = fgets(line, sizeof line, f) && sscanf(line, "port %d", &port) == 1;
-    fclose(f);
-    return ok;
-  }
-  void Stop() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-    pid = 0;
-    if (!folder.empty()) std::system(("rm -rf " + folder).c_str());
-  }
-  std::vector<std::string> LogLines() const {
-    std::vector<std::string> lines;
-    std::ifstream in(log);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-  }
-};
 
 class OnlineNet : public ::testing::Test {
  protected:
@@ -140,6 +83,42 @@ TEST_F(OnlineNet, ASubmissionIsStoredAndListed) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("\"name\": \"Tester\""), std::string::npos) << log[0];
   EXPECT_NE(log[0].find("\"problems\": []"), std::string::npos) << log[0];
+}
+
+// Each kind of request carries the keys in its order (the server numbers its
+// kinds by them) and the check values the server recomputes from its key; the
+// position comes back in the game's list.
+TEST_F(OnlineNet, EachKindOfRequestChecksOutAtTheServer) {
+  int position = -1;
+  const struct {
+    const char *what;
+    int kind;
+    uint8_t (*send)(int *position);
+  } cases[] = {
+      {"all lists", 4, [](int *) { return NetworkGetAllScores(); }},
+      {"position", 2,
+       [](int *at) {
+         gGameOverResult.entryList = 4;
+         return NetworkGetPosition(2500, 3, at);
+       }},
+      {"one list", 1, [](int *) { return NetworkGetGlobalScore(4); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    ASSERT_TRUE(server.Start(""));
+    Proxy(server.port);
+    ASSERT_TRUE(c.send(&position));
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(gNetwork.error, 0) << Status();
+    const std::vector<std::string> log = server.LogLines();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"kind\": " + std::to_string(c.kind) + ","), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("\"problems\": []"), std::string::npos) << log[0];
+    NetworkShutdown();
+    server.Stop();
+  }
+  EXPECT_EQ(position, 1);  // the first place of an empty list
 }
 
 TEST_F(OnlineNet, FaultsEndInTheirErrors) {

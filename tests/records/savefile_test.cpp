@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dialogs/dialogs.h"
 #include "platform/fake/os_fake.h"
 #include "platform/main/main_loop.h"
 #include "platform/rand.h"
@@ -120,6 +121,27 @@ TEST_F(SaveFiles, RoundTripOfEveryFile) {
   EXPECT_EQ(std::memcmp(&unlock, &gUnlock, sizeof unlock), 0);
   EXPECT_EQ(std::memcmp(tables.data(), gTopScores, sizeof gTopScores), 0);
   EXPECT_TRUE(OptionUnlocked(kUnlockTesa));
+}
+
+// The a-z-k-l preset leaves four movement keys unbound (code 0); a restart
+// must keep them unbound, or the preset would no longer be recognised.
+TEST_F(SaveFiles, UnboundKeysOfAPresetSurviveASaveAndALoad) {
+  gSettings.controlPreset = 2;
+  ControlPresetApply();
+  std::memcpy(gSettings.customControls.keys, gSettings.keys, sizeof gSettings.keys);
+  gSettings.customControls.mouseControl = 0;
+  ASSERT_EQ(gSettings.keys[kKeySlotUpLeft], 0);
+  ASSERT_EQ(ControlPresetDetect(), 2);
+  tGlobalSettings saved = gSettings;
+  SettingsSave();
+
+  RecordsForget();
+  SettingsLoad();
+  for (int slot = 0; slot < kKeySlotCount; slot++) {
+    EXPECT_EQ(gSettings.keys[slot], saved.keys[slot]) << "slot " << slot;
+    EXPECT_EQ(gSettings.customControls.keys[slot], saved.customControls.keys[slot]) << "slot " << slot;
+  }
+  EXPECT_EQ(ControlPresetDetect(), 2);
 }
 
 TEST_F(SaveFiles, SavingTheSameRecordsTwiceWritesTheSameBytes) {

@@ -10,7 +10,9 @@
 // --first-run to keep that bit clear. --empty-scores also writes Settings/S001
 // with every local list and record empty (no names, all values 0), so that
 // any finished game sets a record. Each field=value then sets one named
-// setting, e.g. `windowMode=0` for full screen, `playerName=Tester`.
+// setting, e.g. `windowMode=0` for full screen, `playerName=Tester`,
+// `modeOnline=1 connection=2 proxy=127.0.0.1:8080` for online play through a
+// named proxy.
 // Integers may be written in decimal or as 0x.. hexadecimal.
 //
 // settings-writer RUN_FOLDER --print-names reads the saved files instead,
@@ -64,6 +66,10 @@ static const tField kFields[] = {
     VL_SETTING("controlPreset", controlPreset),
     VL_SETTING("mouseControl", mouseControl),
     VL_SETTING("modeHelpful", modes[kModeHelpful]),
+    VL_SETTING("modeOnline", modes[kModeOnline]),  // 1 plays against the global lists
+    VL_SETTING("autoUpdateScores", autoUpdateScores),
+    VL_SETTING("connection", connection),  // 0 direct, 1 system proxy, 2 proxy below
+    VL_SETTING_TEXT("proxy", proxy),       // host:port
     VL_SETTING("hideTutorial", hideTutorial),
     VL_SETTING_BYTE("alertNeverAgain", alertNeverAgain),
     VL_SETTING_TEXT("playerName", playerName),
