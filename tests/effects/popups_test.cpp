@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "effects_fixture.h"
+#include "support/quads.h"
 #include "render/draw_internal.h"
 #include "sky/loops.h"
 
@@ -200,35 +201,46 @@ TEST_F(Popups, BonusPopupsStayOnTheScreen) {
   }
 }
 
+// The bonus text images are 128 pixels square, laid in rows of 25.
+constexpr int kTextImageSize = 128;
+constexpr int kTextSlot1 = 250;  // smatexter1.tga .. smatexter4.tga follow
+
+static const char* const kTextImages[4] = {"smatexter1.tga", "smatexter2.tga", "smatexter3.tga",
+                                           "smatexter4.tga"};
+
+static tQuadRegion TextRegion(int slot, const char* label) {
+  return ArtQuadRegion(kTextImages[slot - kTextSlot1], label, kTextImageSize, kTextImageSize);
+}
+
+// The new-combo line's name reaches past its art rectangle into the gap, and
+// the point is drawn with the gap and the rest of its row around it.
+constexpr tQuadRegion kNewComboName = {0, 75, 79, 100, kTextImageSize, kTextImageSize};
+constexpr tQuadRegion kPointSpan = {64, 75, 128, 100, kTextImageSize, kTextImageSize};
+
 struct tNameCase {
   int kind, variant;
-  int slot, span0, span1, row, xOffset;
+  int slot;
+  const char* label;  // the art's rectangle; null: kNewComboName
+  int xOffset;
 };
 
 TEST_F(Popups, BonusNameSpans) {
   const tNameCase cases[] = {
-      {-1, 50, 252, 0, 79, 3, 2},   {-1, 51, 252, 0, 79, 2, 2},    {0, 51, 250, 0, 64, 0, 1},
-      {4, 51, 252, 70, 128, 1, -71}, {5, 50, 250, 80, 128, 1, -82}, {7, 51, 251, 80, 128, 3, -75},
-      {11, 51, 250, 64, 128, 0, -62}, {13, 51, 251, 55, 128, 2, -51}, {17, 50, 252, 0, 70, 1, 1},
+      {-1, 50, 252, nullptr, 2},         {-1, 51, 252, "combo total", 2}, {0, 51, 250, "clarity", 1},
+      {4, 51, 252, "speed", -71},        {5, 50, 250, "size", -82},       {7, 51, 251, "style", -75},
+      {11, 51, 250, "corner", -62},      {13, 51, 251, "cleanse", -51},   {17, 50, 252, "survival", 1},
   };
   for (const tNameCase& c : cases) {
+    SCOPED_TRACE(c.kind);
     EffectsStateReset();
     BonusPopupSpawn(290, 300, c.kind, c.variant == 50, 1.5);
     const tBonusPopup& p = gBonusPopups[0];
     BonusPopupsDraw();
-    const tQuad& q = gQuadRecorder.quads[0];
-    EXPECT_EQ(SlotOf(q.texture), c.slot) << c.kind;
-    EXPECT_EQ(q.x, p.x - 66 + c.xOffset);
-    EXPECT_EQ(q.y, p.y - 38);
-    EXPECT_EQ(q.left, c.span0);
-    EXPECT_EQ(q.right, c.span1);
-    EXPECT_EQ(q.top, -25);
-    EXPECT_EQ(q.bottom, 0);
-    EXPECT_DOUBLE_EQ(q.s0, c.span0 / 128.0);
-    EXPECT_DOUBLE_EQ(q.s1, c.span1 / 128.0);
-    EXPECT_DOUBLE_EQ(q.t0, 25.0 * c.row / 128);
-    EXPECT_DOUBLE_EQ(q.t1, 25.0 * (c.row + 1) / 128);
-    EXPECT_EQ(q.angle, 0);
+    const tQuadRegion region = c.label ? TextRegion(c.slot, c.label) : kNewComboName;
+    ExpectQuadRegion(gQuadRecorder.quads[0],
+                     {c.slot, p.x - 66 + c.xOffset, p.y - 38, (double)region.x0, -25,
+                      (double)region.x1, 0},
+                     region);
   }
 }
 
@@ -239,33 +251,32 @@ TEST_F(Popups, BonusValueRow) {
   BonusPopupsDraw();
   const std::vector<tQuad> q = Recorded();
   ASSERT_EQ(q.size(), 5u);
-  EXPECT_EQ(SlotOf(q[1].texture), 253) << "variant 51's value row";
-  EXPECT_EQ(q[1].x, p.x - 66);
-  EXPECT_EQ(q[1].y, p.y - 20);
-  EXPECT_DOUBLE_EQ(q[1].t0, 0);
+  ExpectQuadRegion(q[1], {253, p.x - 66, p.y - 20, 0, -25, 128, 0},
+                   TextRegion(253, "value row"));
   const double base = p.x + 20;
-  EXPECT_EQ(q[2].x, base);
-  EXPECT_EQ(q[2].left, -12);
-  EXPECT_DOUBLE_EQ(q[2].s0, 12 / 128.0);
-  EXPECT_DOUBLE_EQ(q[2].t0, 25 / 128.0);
-  EXPECT_EQ(q[3].x, base + 10);
-  EXPECT_EQ(q[3].left, -30);
-  EXPECT_EQ(q[3].right, 34);
-  EXPECT_EQ(SlotOf(q[3].texture), 252);
-  EXPECT_EQ(q[4].x, base + 16);
-  EXPECT_DOUBLE_EQ(q[4].s0, 48 / 128.0);
-  for (int i = 2; i < 5; i++) EXPECT_EQ(q[i].y, p.y - 21);
+  ExpectQuadRegion(q[2], {253, base, p.y - 21, -12, -25, 0, 0}, TextRegion(253, "2"));
+  ExpectQuadRegion(q[3], {252, base + 10, p.y - 21, -30, -25, 34, 0}, kPointSpan);
+  ExpectQuadRegion(q[4], {253, base + 16, p.y - 21, -12, -25, 0, 0}, TextRegion(253, "5"));
 
-  // A zero digit is the tenth span; a combo total has no row and sits higher.
+  // The new look's value row comes from the third image.
+  EffectsStateReset();
+  BonusPopupSpawn(290, 300, 3, 1, 1.5);
+  BonusPopupsDraw();
+  ExpectQuadRegion(Recorded()[1],
+                   {252, gBonusPopups[0].x - 66, gBonusPopups[0].y - 20, 0, -25, 128, 0},
+                   TextRegion(252, "value row (new)"));
+
+  // A zero digit is the tenth strip; a combo total has no row and sits higher.
   EffectsStateReset();
   BonusPopupSpawn(290, 300, -1, 0, 9);
   BonusPopupsDraw();
   const std::vector<tQuad> t = Recorded();
   ASSERT_EQ(t.size(), 5u) << "name, '1', '0', '.', '0'";
-  EXPECT_EQ(t[1].x, gBonusPopups[0].x + 20 + 9);
-  EXPECT_EQ(t[1].y, gBonusPopups[0].y - 38);
-  EXPECT_EQ(t[2].x, gBonusPopups[0].x + 20 + 9 + 8);
-  EXPECT_DOUBLE_EQ(t[2].s0, 108 / 128.0);
+  const double totalBase = gBonusPopups[0].x + 20 + 9, totalLine = gBonusPopups[0].y - 38;
+  ExpectQuadRegion(t[1], {253, totalBase, totalLine, -12, -25, 0, 0}, TextRegion(253, "1"));
+  ExpectQuadRegion(t[2], {253, totalBase + 8, totalLine, -12, -25, 0, 0}, TextRegion(253, "0"));
+  ExpectQuadRegion(t[3], {252, totalBase + 18, totalLine, -30, -25, 34, 0}, kPointSpan);
+  ExpectQuadRegion(t[4], {253, totalBase + 24, totalLine, -12, -25, 0, 0}, TextRegion(253, "0"));
 }
 
 TEST_F(Popups, BonusFadesInRisesAndEnds) {

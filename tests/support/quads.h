@@ -2,13 +2,16 @@
 // slot; the fixtures name slot s kQuadSlotName0 + s), where (the anchor, the
 // corners around it, the turn) and which frame of the image (one cell of a
 // sheet cut into equal cells, counted along the rows from the top left; the
-// whole image by default).
+// whole image by default). A picture that is not cut into equal cells is
+// checked against a named rectangle of it instead (ExpectQuadRegion).
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "render/quad_backend.h"
+#include "tools/mkdata/regions.h"
 
 constexpr uint32_t kQuadSlotName0 = 1000;
 
@@ -44,4 +47,33 @@ inline void ExpectQuad(const tQuad& q, const tQuadWant& want) {
   EXPECT_EQ(q.s1, (double)(column + 1) / want.columns) << "frame " << want.frame << " of " << want.frames;
   EXPECT_EQ(q.t0, (double)row / rows) << "frame " << want.frame << " of " << want.frames;
   EXPECT_EQ(q.t1, (double)(row + 1) / rows) << "frame " << want.frame << " of " << want.frames;
+}
+
+// A rectangle of an image in its pixels (x0, y0 inclusive, x1, y1
+// exclusive) and the size of the whole image.
+struct tQuadRegion {
+  int x0, y0, x1, y1;
+  int width, height;
+};
+
+// The art's own named rectangle `label` of `image`, which is width x height
+// pixels; fails the test when the art does not name it.
+inline tQuadRegion ArtQuadRegion(const char* image, const char* label, int width, int height) {
+  for (const tArtRegion& r : kArtRegions) {
+    if (strcmp(r.image, image) == 0 && strcmp(r.label, label) == 0)
+      return {r.x0, r.y0, r.x1, r.y1, width, height};
+  }
+  ADD_FAILURE() << "no region " << label << " in " << image;
+  return {0, 0, 0, 0, 1, 1};
+}
+
+// Checks want's image and place (as ExpectQuad) and that the quad shows
+// exactly the rectangle region of the image.
+inline void ExpectQuadRegion(const tQuad& q, tQuadWant want, const tQuadRegion& region) {
+  want.frames = 0;
+  ExpectQuad(q, want);
+  EXPECT_DOUBLE_EQ(q.s0, (double)region.x0 / region.width) << "region";
+  EXPECT_DOUBLE_EQ(q.s1, (double)region.x1 / region.width) << "region";
+  EXPECT_DOUBLE_EQ(q.t0, (double)region.y0 / region.height) << "region";
+  EXPECT_DOUBLE_EQ(q.t1, (double)region.y1 / region.height) << "region";
 }
