@@ -64,6 +64,8 @@ static const tField kFields[] = {
     VL_SETTING("mouseControl", mouseControl),
     VL_SETTING("modeHelpful", modes[kModeHelpful]),
     VL_SETTING("hideTutorial", hideTutorial),
+    VL_SETTING("tutorialPage", tutorialPage),
+    VL_SETTING("modeOnline", modes[kModeOnline]),
     VL_SETTING_BYTE("alertNeverAgain", alertNeverAgain),
     VL_SETTING_TEXT("playerName", playerName),
     VL_UNLOCK("unlockAll", unlockAll),
