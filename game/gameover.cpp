@@ -339,8 +339,11 @@ void RecordBeatenMark(int i) {
 }
 
 void GlobalRankBestSet(int difficulty, int place) {
-  // The place comes from the server: anything but a real place is ignored.
-  if (place <= 0 || difficulty < 0 || difficulty >= kDifficultyCount) return;
+  // The place comes from the server: anything but a real place is ignored,
+  // also a place marked as not listed (bit 1024: the player holds five
+  // better scores there).
+  constexpr int kPlaceNotListed = 1024;
+  if (place <= 0 || (place & kPlaceNotListed) || difficulty < 0 || difficulty >= kDifficultyCount) return;
   int32_t& best = gStatistics[difficulty].bestOnlineRank;
   if (best != 0 && best <= place) return;
   best = place;

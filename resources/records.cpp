@@ -34,6 +34,7 @@ const uint8_t kUnlockUnlockedValue[kUnlockMarkCount] = {
 static const int32_t kCountdownStarts[kUnlockCountdownCount] = {
     273, 10, 200, 50000, 250, 25, 25, 25, 15, 5,
 };
+constexpr int32_t kDecayBonusKinds = 15;  // kinds of bonus to see for the decay task
 
 // Default minigame top-three scores by difficulty, best first.
 static const int32_t kMiniTopDefaults[kDifficultyCount][kMinigamePlaces] = {
@@ -105,7 +106,7 @@ void UnlockDefaultsSet(uint8_t reset, uint8_t newId) {
   gUnlock.tesaWon = 0;
   gBonusesSeen[0] = 0;
   gBonusesSeen[1] = 0;
-  gUnlock.bonusKindsLeft = 15;
+  gUnlock.bonusKindsLeft = kDecayBonusKinds;
   std::memcpy(gUnlock.unlockMarks, kUnlockLockedValue, sizeof kUnlockLockedValue);
 }
 
@@ -149,6 +150,12 @@ static void CounterClean(int32_t *counter) {
   if (*counter < 0) *counter = 0;
 }
 
+// A countdown only ever runs down from the value it is armed with.
+static void CountdownClean(int32_t *countdown, int32_t armed) {
+  if (*countdown < 0) *countdown = 0;
+  if (*countdown > armed) *countdown = armed;
+}
+
 static void TotalClean(double *total) {
   if (!std::isfinite(*total) || *total < 0) *total = 0;
 }
@@ -168,10 +175,10 @@ static void StatisticsClean(tStatistics *s) {
 }
 
 void UnlockClean() {
-  for (int32_t &c : gUnlock.countdowns) CounterClean(&c);
+  for (int i = 0; i < kUnlockCountdownCount; i++) CountdownClean(&gUnlock.countdowns[i], kCountdownStarts[i]);
+  CountdownClean(&gUnlock.bonusKindsLeft, kDecayBonusKinds);
   for (int32_t &c : gUnlock.usageCounters) CounterClean(&c);
-  for (int32_t *c : {&gUnlock.cumulativeLoops, &gUnlock.quivaWon, &gUnlock.tesaWon, &gUnlock.bonusKindsLeft,
-                     &gUnlock.cumulativeScore})
+  for (int32_t *c : {&gUnlock.cumulativeLoops, &gUnlock.quivaWon, &gUnlock.tesaWon, &gUnlock.cumulativeScore})
     CounterClean(c);
   for (tStatistics &s : gUnlock.statistics) StatisticsClean(&s);
   for (int d = 0; d < kDifficultyCount; d++) {

@@ -1,6 +1,7 @@
 // The preferences record: defaults and the clean-up of a loaded record.
 #include "resources/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -150,8 +151,11 @@ static void IntsClamp(int32_t *values, int count, int32_t lo, int32_t hi, int32_
   for (int i = 0; i < count; i++) IntClamp(&values[i], lo, hi, fallback);
 }
 
-static void DoubleFinite(double *value, double fallback) {
+// Timers and drawing offsets that only run back towards 0 from the value
+// play sets them to are held between 0 and that value.
+static void DoubleHold(double *value, double lo, double hi, double fallback) {
   if (!std::isfinite(*value)) *value = fallback;
+  else *value = std::clamp(*value, lo, hi);
 }
 
 static void TextTerminate(char *text, size_t size) { text[size - 1] = 0; }
@@ -169,8 +173,8 @@ static void BlocksClean() {
     for (int r = 0; r < kBlocksRows; r++) {
       if (b.well[c][r] > kBlocksColourCount) b.well[c][r] = 1;
       if (b.vanishColour[c][r] > kBlocksColourCount) b.vanishColour[c][r] = 0;
-      DoubleFinite(&b.dropOffset[c][r], 0.0);
-      DoubleFinite(&b.clearFade[c][r], 0.0);
+      DoubleHold(&b.dropOffset[c][r], -kBlocksCellPixels * kBlocksRows, 0.0, 0.0);
+      DoubleHold(&b.clearFade[c][r], 0.0, kBlocksCellPixels, 0.0);
     }
   }
   BlocksWellWallsBuild();
@@ -180,11 +184,11 @@ static void BlocksClean() {
   IntClamp(&b.levelLines, 0, 9, 0);
   for (int32_t *counter : {&b.lines, &b.pieces, &b.score, &b.best}) IntClamp(counter, 0, INT32_MAX, 0);
   IntsClamp(b.shapeCounts, kBlocksShapeCount, 0, INT32_MAX, 0);
-  DoubleFinite(&b.fallClock, 0.0);
-  DoubleFinite(&b.slideX, 0.0);
-  DoubleFinite(&b.slideY, 0.0);
-  DoubleFinite(&b.turnAngle, 0.0);
-  DoubleFinite(&b.gameOverCountdown, 1.0);
+  DoubleHold(&b.fallClock, 0.0, kBlocksSlowestFallTicks, 0.0);
+  DoubleHold(&b.slideX, -kBlocksCellPixels * kBlocksColumns, kBlocksCellPixels * kBlocksColumns, 0.0);
+  DoubleHold(&b.slideY, -kBlocksCellPixels, 0.0, 0.0);
+  DoubleHold(&b.turnAngle, -kBlocksTurnDegrees, kBlocksTurnDegrees, 0.0);
+  DoubleHold(&b.gameOverCountdown, 0.0, kBlocksGameOverTicks, 1.0);
   // A falling shape whose 5x5 box lies outside the well cannot be played
   // on: end that game, so the next step starts a fresh one.
   bool boxInWell = b.column >= -4 && b.column <= kBlocksColumns - 1 && b.row >= -5 &&

@@ -63,6 +63,10 @@ constexpr int kBlocksRows = 17;     // row 16 is the floor
 constexpr int kBlocksShapeCount = 22;
 constexpr int kBlocksLevelCount = 9;
 constexpr int kBlocksColourCount = 7;
+constexpr int kBlocksCellPixels = 20;
+constexpr int kBlocksSlowestFallTicks = 70;     // the first level's ticks between falls
+constexpr double kBlocksGameOverTicks = 100;    // the lost well's fade counts down from this
+constexpr double kBlocksTurnDegrees = 90;       // a turn is drawn from here back to upright
 
 #pragma pack(push, 4)
 struct tBlocksGame {

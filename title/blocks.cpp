@@ -41,7 +41,7 @@
   }
 
 const int32_t kBlockShapes[kBlocksShapeCount][kBlockBox][kBlockBox] = VL_BLOCK_SHAPES;
-const int32_t kBlocksFallTicks[kBlocksLevelCount] = {70, 60, 50, 40, 30, 20, 15, 7, 4};
+const int32_t kBlocksFallTicks[kBlocksLevelCount] = {kBlocksSlowestFallTicks, 60, 50, 40, 30, 20, 15, 7, 4};
 
 // Lifetime: the whole run (see blocks.h). The working shapes start as a copy
 // of kBlockShapes, so a game saved mid-shape goes on with that shape as it
@@ -62,14 +62,14 @@ constexpr int kMoveRepeatTicks = 5;
 constexpr int kTurnRepeatTicks = 11;
 constexpr int kStepDropRepeatTicks = 3;
 constexpr int kNextDropTicks = 15;
-constexpr double kGameOverTicks = 100;
+constexpr double kGameOverTicks = kBlocksGameOverTicks;
 constexpr double kMessageTicks = 100;
 constexpr double kGameOverMessageTicks = 90;
 constexpr double kNewBestMessageTicks = 200;
 constexpr double kSlideBackPerTick = 5;
 constexpr double kTurnBackPerTick = 15;
 constexpr int kWheelQueueMax = 2;
-constexpr int kCellPixels = 20;
+constexpr int kCellPixels = kBlocksCellPixels;
 constexpr int kLinesPerLevel = 10;
 
 void BlocksRunStateClear() {
@@ -162,7 +162,7 @@ static void ShapeTurn(bool clockwise) {
     std::memcpy(s, t, sizeof s);
     gBlocksGame.column += dx;
     gBlocksGame.slideX -= kCellPixels * dx;
-    gBlocksGame.turnAngle = clockwise ? 90 : -90;
+    gBlocksGame.turnAngle = clockwise ? kBlocksTurnDegrees : -kBlocksTurnDegrees;
     gBlocksRepeatTimers[clockwise ? kBlocksRepeatTurnRight : kBlocksRepeatTurnLeft] = kTurnRepeatTicks;
     Sound(kSoundTurn, 0.1);
     return;

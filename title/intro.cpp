@@ -57,8 +57,14 @@ static void Confirm(double countdown) {
   IntroAlertFlagApply();
 }
 
+bool ScreenModeSwitchEnter(const tInputEvent* event) {
+  return event->type == kEventKey && event->key == kKeyEnter &&
+         (gPendingMessage.kind == kMsgSysKeyDown || ActionKeyDown(kActionAlt));
+}
+
 void IntroAlertInput(const tInputEvent* event) {
   if (gRoundIntroClose != 0) return;
+  if (ScreenModeSwitchEnter(event)) return;
   const bool enter = event->type == kEventKey && event->key == kKeyEnter && !gEnterLatch;
   const bool escape = event->type == kEventKey && event->key == kKeyEscape && !gEscapeLatch;
   const bool space = event->type == kEventChar && event->character == ' ' && !gEnterLatch;

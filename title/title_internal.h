@@ -99,6 +99,10 @@ int PanelButtonInput(double bx, double by, uint8_t* hover, uint8_t* pressed, con
 // A click on the never-again box or the letter d toggles it; true when it did.
 bool NeverAgainToggleInput(const tPanelRect& rect, uint8_t* ticked, const tInputEvent* event);
 
+// Enter with Alt held: the screen-mode switch (the accelerator takes it on
+// dispatch), which neither the title nor a panel takes as a confirmation.
+bool ScreenModeSwitchEnter(const tInputEvent* event);
+
 // The alert box's state (the box itself: title/alert.cpp).
 extern double gAlertCloseCountdown;   // 5 or 1 once confirmed, 0 while waiting
 extern uint8_t gAlertButtonHover;

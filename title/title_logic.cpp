@@ -161,9 +161,7 @@ static void AboutKeysInput(tInputEvent* event) {
 
 // The step's one event. Returns 1 to go on, or the step's result.
 static int EventHandle(tInputEvent* event) {
-  // Alt+Enter only switches the screen mode (the accelerator, on dispatch).
-  if (event->type == kEventKey && event->key == kKeyEnter &&
-      (gPendingMessage.kind == kMsgSysKeyDown || ActionKeyDown(kActionAlt))) {
+  if (ScreenModeSwitchEnter(event)) {
     event->type = kEventNone;
     gEnterLatch = 1;
   }

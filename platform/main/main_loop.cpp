@@ -79,6 +79,7 @@ bool StartUp() {
 
 bool ShutDown() {
   SettingsSave();  // ends with UnlockSave
+  NetworkShutdown();
   WindowClose();
   SoundShutdown();
   return true;

@@ -15,6 +15,7 @@
 #include "platform/rand.h"
 #include "platform/timing.h"
 #include "resources/records.h"
+#include "resources/savefile.h"
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "sky/segment.h"
@@ -53,6 +54,7 @@ inline void GameFlowReset() {
   memset(&gInputEvent, 0, sizeof gInputEvent);
   DialogClose(&gDialog);
   gSoundDisabled = 1;
+  gSettingsReadOnly = 1;  // nothing is written to the working folder; a failed save would latch it
   gTutorialRound = kRoundNone;
   gRoundIntro = 0;
   gRoundIntroClose = 0;

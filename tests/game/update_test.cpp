@@ -376,6 +376,7 @@ class NameEntry : public GameOverFlow {
     dir = std::filesystem::temp_directory_path() / (std::string("velmora_game_") + test);
     std::filesystem::create_directories(dir / "Settings");
     std::filesystem::current_path(dir);
+    gSettingsReadOnly = 0;  // the test's own folder takes the saves
     memset(holder, 0, sizeof holder);
     memset(row, 0, sizeof row);
     gGameOverResult = tGameOverResult{};
@@ -513,6 +514,34 @@ TEST_F(Update, TheIntroPanelHoldsPlayUntilItsCountdownEnds) {
   EXPECT_EQ(gRoundIntro, 0);
   Steps(1);
   EXPECT_EQ(gSegment.phase, kPhaseAbandoned);
+}
+
+// Alt+Enter switches the screen mode: as a system key, or with Alt still
+// held, it leaves the panel up; a plain Enter confirms it.
+TEST_F(Update, AltEnterLeavesTheIntroPanelUp) {
+  const struct {
+    int kind;
+    bool altHeld;
+    bool confirms;
+  } cases[] = {{kMsgSysKeyDown, true, false}, {kMsgSysKeyDown, false, false}, {kMsgKeyDown, true, false},
+               {kMsgKeyDown, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(c.altHeld);
+    KeysRelease();
+    Steps(1);  // the Enter latch lets go
+    gRoundIntro = 16;
+    gRoundIntroClose = 0;
+    KeyHold(kVkAlt, c.altHeld);
+    KeyHold(kVkReturn);
+    tOsMessage msg = {};
+    msg.kind = c.kind;
+    msg.vk = kVkReturn;
+    FakeMessagePush(msg);
+    Steps(1);
+    EXPECT_EQ(gRoundIntroClose != 0, c.confirms);
+  }
+  KeysRelease();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "resources/sound.h"
 #include "sky/segment.h"
 #include "sky/sky_text.h"
+#include "support/placement_checks.h"
 
 inline void PlacementReset() {
   SkyTestStateReset();
@@ -41,22 +42,6 @@ inline void FieldFill(int kind) {
     for (int y = kFieldMinY; y <= kFieldMaxY; y++) gSky[x][y].kind = kind;
 }
 
-// The number of draws fn makes from the game's generator.
-template <typename Fn>
-inline int DrawsOf(Fn fn) {
-  const uint32_t before = RandStateGet();
-  fn();
-  const uint32_t after = RandStateGet();
-  RandStateSet(before);
-  int n = 0;
-  while (RandStateGet() != after && n < 1000) {
-    Rand();
-    n++;
-  }
-  RandStateSet(after);
-  return n;
-}
-
 inline void TemplateSet(int id, std::initializer_list<int> codes) {
   int i = 0;
   for (int c : codes) {
@@ -65,6 +50,3 @@ inline void TemplateSet(int id, std::initializer_list<int> codes) {
   }
 }
 
-inline bool TemplateEquals(int id, const int piece[9]) {
-  return memcmp(gSegmentShapes[id], piece, 9 * sizeof(int)) == 0;
-}

@@ -1,74 +1,18 @@
 // Properties of every search over settled random skies, and the faster
 // floods and placement scans against a straight transcription of the rules
 // kept here.
+#include <string>
 #include <vector>
 
 #include "placement_fixture.h"
 #include "placement/search.h"
 #include "placement/search_internal.h"
+#include "support/placement_checks.h"
 #include "support/random_sky.h"
 
 namespace {
 
 constexpr int kSkies = 300;
-
-// The sky with the search's two working layers blanked, for comparing.
-struct tSkyImage {
-  tSkyCell cells[kSkyColumns][kSkyRows];
-  void Take() {
-    memcpy(cells, gSky, sizeof cells);
-    for (auto &column : cells)
-      for (tSkyCell &c : column) c.inLoop = c.ghost = 0;
-  }
-};
-
-bool SameSky(const tSkyImage &a, const tSkyImage &b) { return memcmp(a.cells, b.cells, sizeof a.cells) == 0; }
-
-bool BoxFinder(int id) {
-  return SegmentIsPath(id) || SegmentIsDroplet(id) || id == kSegStraightExpander ||
-         id == kSegCrossingExpander || id == kSegCurveExpander;
-}
-
-// Checks one search of id on the current sky; returns a failure text or "".
-std::string SearchCheck(int id) {
-  tSkyImage before, after;
-  before.Take();
-  int shape[9];
-  memcpy(shape, gSegmentShapes[id], sizeof shape);
-  const uint32_t rand = RandStateGet();
-  const int emptyCells = SkyEmptyCellsCount();
-  const int draws = DrawsOf([id] { HelpfulOverrideFind(id); });
-  after.Take();
-  if (!SameSky(before, after)) return "a cell field other than the working layers changed";
-  const tOverride o = gOverride;
-  if (!o.found) {
-    if (!TemplateEquals(id, shape)) return "nothing found but the template turned";
-    if (id == kSegMorph) return draws == emptyCells ? "" : "morph: one draw per empty cell";
-    return draws == 0 ? "" : "nothing found but a draw was made";
-  }
-  if (o.type != id) return "the suggestion is for another id";
-  if (!TemplateEquals(id, o.piece)) return "the template differs from the suggested piece";
-  if (id != kSegEmpty && (o.x < 0 || o.x > 14 || o.y < 0 || o.y > 7)) return "box outside 0..14 x 0..7";
-  const int cx = o.x + 1, cy = o.y + 1;
-  const tSkyCell &centre = gSky[cx][cy];
-  if (BoxFinder(id)) {
-    if (!SkySegmentTryPlace(id, o.x, o.y, 0, nullptr, 0, nullptr, nullptr, nullptr))
-      return "the suggested box is refused";
-    if (draws > 1) return "more than one draw";
-  } else if (id == kSegStar) {
-    if (centre.kind == kKindGold || draws != 1) return "star on gold or not one draw";
-  } else if (id == kSegRotator) {
-    if (centre.kind < 1 || centre.kind > 6 || centre.ice != 0 || draws != 1) return "rotator target";
-  } else if (id == kSegBalloon) {
-    if (!KindIsPath(centre.kind) || centre.ice != 0 || draws != 1) return "balloon target";
-  } else if (id == kSegMorph) {
-    if (centre.kind != kKindEmpty || draws != emptyCells + 1) return "morph target or draws";
-  } else if (id == kSegHeart || id == kSegMystery) {
-    if (o.x < 2 || o.y < 2 || draws != 2) return "random place";
-  }
-  RandStateSet(rand);
-  return "";
-}
 
 TEST(PlacementProperties, EverySearchOnSettledRandomSkies) {
   PlacementReset();
@@ -78,8 +22,8 @@ TEST(PlacementProperties, EverySearchOnSettledRandomSkies) {
     gScore.lives = 1 + sky % 4;
     for (int id = 0; id < kSegmentCount; id++) {
       SeedRand(sky * 92 + id);
-      const std::string fault = SearchCheck(id);
-      ASSERT_EQ(fault, "") << "sky " << sky << ", id " << id;
+      const char *fault = PlacementSearchCheck(id);
+      ASSERT_STREQ(fault, "") << "sky " << sky << ", id " << id;
       found += gOverride.found;
       searches++;
     }

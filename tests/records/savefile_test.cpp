@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "dialogs/dialogs.h"
 #include "platform/fake/os_fake.h"
 #include "platform/main/main_loop.h"
 #include "platform/rand.h"
@@ -119,6 +121,27 @@ TEST_F(SaveFiles, RoundTripOfEveryFile) {
   EXPECT_EQ(std::memcmp(&unlock, &gUnlock, sizeof unlock), 0);
   EXPECT_EQ(std::memcmp(tables.data(), gTopScores, sizeof gTopScores), 0);
   EXPECT_TRUE(OptionUnlocked(kUnlockTesa));
+}
+
+// The a-z-k-l preset leaves four movement keys unbound (code 0); a restart
+// must keep them unbound, or the preset would no longer be recognised.
+TEST_F(SaveFiles, UnboundKeysOfAPresetSurviveASaveAndALoad) {
+  gSettings.controlPreset = 2;
+  ControlPresetApply();
+  std::memcpy(gSettings.customControls.keys, gSettings.keys, sizeof gSettings.keys);
+  gSettings.customControls.mouseControl = 0;
+  ASSERT_EQ(gSettings.keys[kKeySlotUpLeft], 0);
+  ASSERT_EQ(ControlPresetDetect(), 2);
+  tGlobalSettings saved = gSettings;
+  SettingsSave();
+
+  RecordsForget();
+  SettingsLoad();
+  for (int slot = 0; slot < kKeySlotCount; slot++) {
+    EXPECT_EQ(gSettings.keys[slot], saved.keys[slot]) << "slot " << slot;
+    EXPECT_EQ(gSettings.customControls.keys[slot], saved.customControls.keys[slot]) << "slot " << slot;
+  }
+  EXPECT_EQ(ControlPresetDetect(), 2);
 }
 
 TEST_F(SaveFiles, SavingTheSameRecordsTwiceWritesTheSameBytes) {
@@ -358,6 +381,7 @@ TEST_F(SaveFiles, LoadedCountersAreHeldToTheirRangeAndStartUpCannotOverflowThem)
       s.bonusCounts[3] = c.stored;
     }
     gUnlock.cumulativeScore = gUnlock.cumulativeLoops = c.stored;
+    const int32_t armedTemperature = gUnlock.countdowns[kCountdownTemperature];
     gUnlock.countdowns[kCountdownTemperature] = c.stored;
     gUsageCounters[kUsageGames] = c.stored;
     gTopScores[1].loops[0] = gTopScores[1].loopRecord = c.stored;
@@ -381,7 +405,7 @@ TEST_F(SaveFiles, LoadedCountersAreHeldToTheirRangeAndStartUpCannotOverflowThem)
     }
     EXPECT_EQ(gUnlock.cumulativeScore, c.loaded);
     EXPECT_EQ(gUnlock.cumulativeLoops, c.loaded);
-    EXPECT_EQ(gUnlock.countdowns[kCountdownTemperature], c.loaded);
+    EXPECT_EQ(gUnlock.countdowns[kCountdownTemperature], std::min(c.loaded, armedTemperature));
     EXPECT_EQ(gUsageCounters[kUsageGames], c.loaded);
     FakeOsReset();
     ASSERT_TRUE(StartUp());
@@ -396,5 +420,52 @@ TEST_F(SaveFiles, LoadedCountersAreHeldToTheirRangeAndStartUpCannotOverflowThem)
     UnlockLoad();
     EXPECT_EQ(gStatistics[2].totalTime, t[1]);
     EXPECT_EQ(gStatistics[2].longestGame, t[1]);
+  }
+  // Countdowns run down from the value they are armed with: a loaded one
+  // is held between 0 and that value.
+  UnlockDefaultsSet(1, 1);
+  int32_t armed[kUnlockCountdownCount];
+  std::memcpy(armed, gUnlockCountdowns, sizeof armed);
+  const int32_t armedKinds = gUnlock.bonusKindsLeft;
+  ASSERT_GT(armedKinds, 0);
+  for (const int32_t stored : {INT32_MAX, INT32_MIN, 0, 1}) {
+    SCOPED_TRACE(stored);
+    for (int32_t &c : gUnlockCountdowns) c = stored;
+    gUnlock.bonusKindsLeft = stored;
+    UnlockSave();
+    UnlockLoad();
+    for (int i = 0; i < kUnlockCountdownCount; i++)
+      EXPECT_EQ(gUnlockCountdowns[i], std::clamp(stored, 0, armed[i])) << "countdown " << i;
+    EXPECT_EQ(gUnlock.bonusKindsLeft, std::clamp(stored, 0, armedKinds));
+  }
+  // The falling-blocks game's timers and the offsets its drawing eases back
+  // to rest, at the extremes of a double and not numbers at all.
+  struct tTimerCase {
+    double stored, gameOver, fallClock, fade, drop, turn, slideY;
+  };
+  const double wellDrop = -kBlocksCellPixels * kBlocksRows;
+  const tTimerCase timers[] = {
+      {1e300, kBlocksGameOverTicks, (double)kBlocksSlowestFallTicks, kBlocksCellPixels, 0, kBlocksTurnDegrees, 0},
+      {-1e300, 0, 0, 0, wellDrop, -kBlocksTurnDegrees, -kBlocksCellPixels},
+      {INFINITY, 1, 0, 0, 0, 0, 0},
+      {-INFINITY, 1, 0, 0, 0, 0, 0},
+      {NAN, 1, 0, 0, 0, 0, 0},
+      {-3, 0, 0, 0, -3, -3, -3},
+      {3, 3, 3, 3, 0, 3, 0},
+  };
+  for (const tTimerCase &t : timers) {
+    SCOPED_TRACE(t.stored);
+    SettingsDefaultsSet(kSettingsDefaultsAll);
+    gBlocksGame.gameOverCountdown = gBlocksGame.fallClock = gBlocksGame.turnAngle = t.stored;
+    gBlocksGame.slideY = t.stored;
+    gBlocksGame.clearFade[3][4] = gBlocksGame.dropOffset[3][4] = t.stored;
+    SettingsSave();
+    SettingsLoad();
+    EXPECT_EQ(gBlocksGame.gameOverCountdown, t.gameOver);
+    EXPECT_EQ(gBlocksGame.fallClock, t.fallClock);
+    EXPECT_EQ(gBlocksGame.clearFade[3][4], t.fade);
+    EXPECT_EQ(gBlocksGame.dropOffset[3][4], t.drop);
+    EXPECT_EQ(gBlocksGame.turnAngle, t.turn);
+    EXPECT_EQ(gBlocksGame.slideY, t.slideY);
   }
 }

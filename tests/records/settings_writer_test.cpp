@@ -35,6 +35,10 @@ struct tWriterCase {
   uint8_t alertNeverAgain;
   const char *playerName;
   int32_t unlockAll;
+  int32_t modeOnline = 0;
+  int32_t autoUpdateScores = 0;
+  int32_t connection = 0;
+  const char *proxy = "";
 };
 
 TEST_F(SettingsWriter, WritesFreshStartDefaultsWithNamedSettings) {
@@ -44,6 +48,8 @@ TEST_F(SettingsWriter, WritesFreshStartDefaultsWithNamedSettings) {
       {"windowMode=0", 0, kTutorialShown, "Anonymous", 0},
       {"windowMode=0 --first-run playerName=Tester unlockAll=1", 0, 0, "Tester", 1},
       {"alertNeverAgain=0x1f", 1, 0x1f, "Anonymous", 0},
+      {"modeOnline=1 autoUpdateScores=1 connection=2 proxy=127.0.0.1:8080", 1, kTutorialShown, "Anonymous", 0, 1,
+       1, 2, "127.0.0.1:8080"},
   };
   for (const tWriterCase &c : cases) {
     SCOPED_TRACE(c.args);
@@ -56,6 +62,10 @@ TEST_F(SettingsWriter, WritesFreshStartDefaultsWithNamedSettings) {
     EXPECT_EQ(gSettings.alertNeverAgain, c.alertNeverAgain);
     EXPECT_STREQ(gSettings.playerName, c.playerName);
     EXPECT_EQ(gUnlock.unlockAll, c.unlockAll);
+    EXPECT_EQ(gSettings.modes[kModeOnline], c.modeOnline);
+    EXPECT_EQ(gSettings.autoUpdateScores, c.autoUpdateScores);
+    EXPECT_EQ(gSettings.connection, c.connection);
+    EXPECT_STREQ(gSettings.proxy, c.proxy);
     // everything else as a start with no saved files leaves it
     tGlobalSettings loaded = gSettings;
     SettingsDefaultsSet(kSettingsDefaultsPreferences);
@@ -89,7 +99,13 @@ TEST_F(SettingsWriter, EmptyScoresLeaveEveryListAndRecordBlank) {
   char line[128] = {};
   ASSERT_NE(fgets(line, sizeof line, out), nullptr);
   EXPECT_STREQ(line, "player Tester\n");
-  EXPECT_EQ(fgets(line, sizeof line, out), nullptr);  // the lists are empty
+  bool names = false, difficulty = false;
+  while (fgets(line, sizeof line, out)) {
+    if (std::strncmp(line, "setting ", 8) != 0) names = true;
+    if (std::strcmp(line, "setting difficulty=2\n") == 0) difficulty = true;
+  }
+  EXPECT_FALSE(names);  // the lists are empty
+  EXPECT_TRUE(difficulty);
   pclose(out);
 }
 

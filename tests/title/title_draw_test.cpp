@@ -6,6 +6,7 @@
 
 #include "platform/fake/gfx_fake.h"
 #include "platform/timing.h"
+#include "render/quad.h"
 #include "render/quad_backend.h"
 #include "resources/text.h"
 #include "resources/textures.h"
@@ -252,4 +253,51 @@ TEST_F(TitleDraw, TheStatusLineEndsAt775WhileItsCountdownRuns) {
   }
   gTimerKind = kind;
   gTitleState.statusCountdown = 0;
+}
+
+// The top layer is the first that applies: an open dialog, else the alert,
+// else the about box; the ones under it are not drawn at all.
+constexpr uint32_t kDialogMarker = 4242;
+static void DialogMarkerDraw(tDialog*) { QuadDraw(kDialogMarker, 1, 2, 0, 0, 0, 3, 4); }
+
+TEST_F(TitleDraw, ADialogCoversAnAlertAndAnAlertTheAboutBox) {
+  static tDialog marker;
+  marker = tDialog{};
+  marker.draw = DialogMarkerDraw;
+  TitleScreenDraw();
+  const int base = gQuadRecorder.count;
+  // The quads over the title's own layers, from the second frame (the boxes
+  // build their frames on the first).
+  auto top = [base](bool dialog, bool alert, bool about) {
+    gDialog = dialog ? &marker : nullptr;
+    gAlert = alert ? kAlertDataDirReadOnly : 0;
+    if (about && !gAboutOpen) AboutBoxOpen();
+    if (!about) gAboutOpen = 0;
+    std::vector<std::vector<double>> quads;
+    for (int frame = 0; frame < 2; frame++) {
+      QuadRecorderClear();
+      TitleScreenDraw();
+    }
+    for (int i = base; i < gQuadRecorder.count; i++) {
+      const tQuad& q = gQuadRecorder.quads[i];
+      quads.push_back({(double)q.texture, q.x, q.y, q.right, q.bottom});
+    }
+    return quads;
+  };
+  const auto dialog = top(true, false, false);
+  const auto alert = top(false, true, false);
+  const auto about = top(false, false, true);
+  ASSERT_EQ(dialog.size(), 1u);
+  EXPECT_EQ(dialog[0][0], kDialogMarker);
+  EXPECT_FALSE(alert.empty());
+  EXPECT_FALSE(about.empty());
+  EXPECT_NE(alert, about);
+  EXPECT_EQ(top(true, true, true), dialog);
+  EXPECT_EQ(top(true, true, false), dialog);
+  EXPECT_EQ(top(true, false, true), dialog);
+  EXPECT_EQ(top(false, true, true), alert);
+  EXPECT_EQ(top(false, false, false).size(), 0u);
+  gDialog = nullptr;  // not from the pool
+  gAlert = 0;
+  gAboutOpen = 0;
 }

@@ -1,6 +1,7 @@
 // The title step: pop-ups in their order, the keys on the bare title and
 // over what is open, F1 and F12, the open dialog's step with its practice
 // rounds and page turns, and the online status label.
+#include "sky/segment.h"
 #include "title_fixture.h"
 
 class TitleLogic : public TitleTest {};
@@ -356,6 +357,47 @@ TEST_F(TitleLogic, BackAndNextTurnTheTutorialPage) {
   EXPECT_EQ(gTutorialNextPressed, 0);
   EXPECT_EQ(gTutorialNextCountdown, 0);
   EXPECT_EQ(gSettings.tutorialPage, 3);
+}
+
+// The open tutorial's piece pictures, 0 when it shows none.
+static int TutorialPictures(int segmentId, tSegment** found) {
+  int count = 0;
+  for (tWidget* w = gDialog->firstWidget; w; w = w->next) {
+    if (w->type != kWidgetPiece) continue;
+    count++;
+    if (((tSegment*)w->data)->id == segmentId) *found = (tSegment*)w->data;
+  }
+  return count;
+}
+
+// Back from practice the tutorial opens on the page the round came from,
+// built whole; a page turn builds the next page, and the pictures move.
+TEST_F(TitleLogic, TheTutorialBuildsItsPagesAndAnimatesTheirPictures) {
+  TitleStateReset();
+  gSettings.alertNeverAgain = kNeverAgainTutorialShown;
+  gSettings.tutorialPage = 4;
+  gTutorialRound = 7;
+  TitleEnter();
+  Steps(11);
+  ASSERT_NE(gDialog, nullptr);
+  ASSERT_EQ(gDialog->kind, kDialogTutorial);
+  EXPECT_EQ(gDialog->upperTab, 4);
+  tSegment* star = nullptr;
+  EXPECT_EQ(TutorialPictures(kSegStar, &star), 5) << "the specials page";
+  EXPECT_EQ(star, nullptr);
+  gTutorialNextPressed = 1;
+  Step();
+  EXPECT_EQ(gDialog->upperTab, 5);
+  EXPECT_EQ(TutorialPictures(kSegStar, &star), 5) << "the rare specials page";
+  ASSERT_NE(star, nullptr);
+  const double angle = star->angle;
+  Steps(4);
+  EXPECT_DOUBLE_EQ(star->angle, angle + 4 * 0.5) << "the star turns half a degree a tick";
+  // Pages without pictures after it: the tutorial shows none there.
+  gTutorialNextPressed = 1;
+  Step();
+  EXPECT_EQ(gDialog->upperTab, 6);
+  EXPECT_EQ(TutorialPictures(kSegStar, &star), 0);
 }
 
 TEST_F(TitleLogic, AClosingDialogSetsThePopUpDelay) {

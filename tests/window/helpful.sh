@@ -29,7 +29,7 @@ hold() {
 
 start_xvfb 1024x768x24
 make_run_dir
-write_settings modeHelpful=1 mouseControl=1
+write_settings modeHelpful=1 mouseControl=1 controlPreset=3  # the mouse preset
 start_game
 game_window
 wid="$WID"
@@ -41,13 +41,22 @@ shot "$wid" helpful-title
 press "$wid" Return
 wait_change "$wid" helpful-game "$SCREENS/helpful-title.png"
 sleep 3  # the ready sign, then the first segment with its suggestion
-xdotool mousemove --window "$wid" 400 200
-sleep 0.3
-xdotool mousemove --window "$wid" 420 220
-sleep 1
-shot "$wid" helpful-suggestion
+# The pointer moves the segment over the sky; wherever it stands, the
+# suggestion shows in green beside it (somewhere the segment may cover it,
+# so a few places are tried).
+found=""
+for at in "200 300" "600 300" "400 120" "650 100" "150 150"; do
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$wid" $at
+  sleep 0.8
+  shot "$wid" helpful-suggestion
+  if above "$(greens helpful-suggestion)" 100; then
+    found=1
+    break
+  fi
+done
+[ -n "$found" ] || fail "no green suggestion on the sky ($(greens helpful-suggestion) green pixels)"
 score helpful-suggestion
-above "$(greens helpful-suggestion)" 100 || fail "no green suggestion on the sky ($(greens helpful-suggestion) green pixels)"
 
 hold F1
 changed=""

@@ -10,12 +10,15 @@
 // --first-run to keep that bit clear. --empty-scores also writes Settings/S001
 // with every local list and record empty (no names, all values 0), so that
 // any finished game sets a record. Each field=value then sets one named
-// setting, e.g. `windowMode=0` for full screen, `playerName=Tester`.
+// setting, e.g. `windowMode=0` for full screen, `playerName=Tester`,
+// `modeOnline=1 connection=2 proxy=127.0.0.1:8080` for online play through a
+// named proxy.
 // Integers may be written in decimal or as 0x.. hexadecimal.
 //
 // settings-writer RUN_FOLDER --print-names reads the saved files instead,
-// through the game's own loaders, and prints the player's name and every
-// name of the local lists and records, one a line.
+// through the game's own loaders, and prints the player's name, the
+// integer settings of kFields and every name of the local lists and
+// records, one a line.
 //
 // To name another setting, add a row to kFields below.
 #include <sys/stat.h>
@@ -63,11 +66,17 @@ static const tField kFields[] = {
     VL_SETTING("controlPreset", controlPreset),
     VL_SETTING("mouseControl", mouseControl),
     VL_SETTING("modeHelpful", modes[kModeHelpful]),
+    VL_SETTING("modeOnline", modes[kModeOnline]),  // 1 plays against the global lists
+    VL_SETTING("autoUpdateScores", autoUpdateScores),
+    VL_SETTING("connection", connection),  // 0 direct, 1 system proxy, 2 proxy below
+    VL_SETTING_TEXT("proxy", proxy),       // host:port
     VL_SETTING("hideTutorial", hideTutorial),
     VL_SETTING("tutorialPage", tutorialPage),
     VL_SETTING("modeOnline", modes[kModeOnline]),
     VL_SETTING_BYTE("alertNeverAgain", alertNeverAgain),
     VL_SETTING_TEXT("playerName", playerName),
+    VL_SETTING("keyPause", keys[kKeySlotPause]),
+    VL_SETTING("settingsTab", settingsTab),
     VL_UNLOCK("unlockAll", unlockAll),
 };
 
@@ -138,6 +147,14 @@ static int NamesPrint() {
   SettingsLoad();
   ScoresLoad();
   std::printf("player %s\n", gSettings.playerName);
+  for (const tField &f : kFields) {
+    if (f.kind != kFieldInt32) continue;
+    const uint8_t *base = f.record == kRecordSettings ? reinterpret_cast<const uint8_t *>(&gSettings)
+                                                      : reinterpret_cast<const uint8_t *>(&gUnlock);
+    int32_t value;
+    std::memcpy(&value, base + f.offset, sizeof value);
+    std::printf("setting %s=%d\n", f.name, value);
+  }
   for (int d = 0; d < kDifficultyCount; d++) {
     const tTopScore &t = gTopScores[d];
     for (int r = 0; r < kTopRows; r++)
