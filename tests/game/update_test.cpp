@@ -7,6 +7,7 @@
 #include "online/online.h"
 #include "placement/placement.h"
 #include "render/effect_pools.h"
+#include "support/files.h"
 
 namespace {
 
@@ -372,8 +373,7 @@ class NameEntry : public GameOverFlow {
   void SetUp() override {
     GameOverFlow::SetUp();
     home = std::filesystem::current_path();
-    const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    dir = std::filesystem::temp_directory_path() / (std::string("velmora_game_") + test);
+    dir = std::filesystem::temp_directory_path() / TestScratchName("velmora_game_");
     std::filesystem::create_directories(dir / "Settings");
     std::filesystem::current_path(dir);
     gSettingsReadOnly = 0;  // the test's own folder takes the saves

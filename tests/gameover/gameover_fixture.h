@@ -23,6 +23,7 @@
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "sky/sky.h"
+#include "support/files.h"
 
 constexpr int kTestDifficulty = 2;  // default rows 30,000 down to 3,000
 
@@ -30,11 +31,7 @@ class GameOverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     home = std::filesystem::current_path();
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("velmora_gameover_") + info->test_suite_name() + "_" + info->name();
-    for (char& ch : name)
-      if (ch == '/') ch = '_';
-    dir = std::filesystem::temp_directory_path() / name;
+    dir = std::filesystem::temp_directory_path() / TestScratchName("velmora_gameover_");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Settings");
     std::filesystem::current_path(dir);

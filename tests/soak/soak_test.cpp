@@ -7,6 +7,7 @@
 // After every frame the sky and the score must be consistent; the pools are
 // fixed arrays, so a write past one's end shows under AddressSanitizer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -94,7 +95,7 @@ constexpr int kGameFrames = 9000;
 class Soak : public ::testing::TestWithParam<int> {};
 
 // The game over saves the score files: a session keeps them in a folder of
-// its own (one per build and parameter), removed afterwards.
+// its own (one per build, parameter and process), removed afterwards.
 struct tSoakFolder {
   std::filesystem::path home;
   std::filesystem::path dir;
@@ -102,7 +103,8 @@ struct tSoakFolder {
     home = std::filesystem::current_path();
     const size_t build = std::hash<std::string>{}(VELMORA_BINARY_DIR);
     dir = std::filesystem::temp_directory_path() /
-          ("velmora-soak-" + std::to_string(build % 1000000007u) + "-" + std::to_string(param));
+          ("velmora-soak-" + std::to_string(build % 1000000007u) + "-" + std::to_string(param) + "-" +
+           std::to_string(getpid()));
     std::filesystem::create_directories(dir / "Settings");
     std::filesystem::current_path(dir);
   }

@@ -182,9 +182,26 @@ struct tPcm {
   long frames = 0;
 };
 
+// The disk driver writes a device buffer, then waits this long before the
+// next: half the real rate, so that a starved decoder thread on a loaded
+// machine still keeps the song's ring ahead of the output. Everything below
+// counts frames written, never wall time, so the slower pace changes nothing
+// but the length of a run.
+constexpr const char* kDiskBufferDelayMs = "46";
+
 class SoundDiskTest : public SoundSdlTest {
  protected:
   std::string output;
+
+  // Points the disk driver at out.raw in the scratch folder and starts the
+  // sound on it.
+  void DiskBoot() {
+    output = (dir / "out.raw").string();
+    remove(output.c_str());
+    SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    SDL_setenv("SDL_DISKAUDIODELAY", kDiskBufferDelayMs, 1);
+    Boot("disk");
+  }
 
   long FramesWritten() {
     FILE* file = fopen(output.c_str(), "rb");
@@ -195,6 +212,8 @@ class SoundDiskTest : public SoundSdlTest {
     return n;
   }
 
+  static constexpr int kPhaseWaitMostMs = 60000;  // a stalled driver, not a slow one
+
   // Lets the output run for about ms of sound (counted in frames written, so
   // a busy machine only makes it take longer), and answers the frames that
   // surely belong to what played in between: from a little after the start
@@ -202,7 +221,7 @@ class SoundDiskTest : public SoundSdlTest {
   void Phase(int ms, long* from, long* to) {
     long start = FramesWritten();
     long target = start + kRate / 10 + (long)ms * kRate / 1000;
-    for (int waited = 0; FramesWritten() < target && waited < 10000; waited += 5) SDL_Delay(5);
+    for (int waited = 0; FramesWritten() < target && waited < kPhaseWaitMostMs; waited += 5) SDL_Delay(5);
     *from = start + kRate / 10;
     *to = FramesWritten();
     ASSERT_GE(*to, target) << "the disk driver is not writing";
@@ -280,10 +299,7 @@ static long SilenceFind(const tPcm& pcm, long from, long run, bool after) {
 }
 
 TEST_F(SoundDiskTest, SamplesAndSongReachTheOutput) {
-  output = (dir / "out.raw").string();
-  remove(output.c_str());
-  SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  Boot("disk");
+  DiskBoot();
   ASSERT_EQ(gSoundDisabled, 0) << "error " << gSoundError;
   long from[9], to[9];
 
@@ -336,9 +352,13 @@ TEST_F(SoundDiskTest, SamplesAndSongReachTheOutput) {
   ASSERT_GT(song.frames, kRate);
   const int kWindow = 512;
   const int kMargin = 8;
-  long pauseAt = SilenceFind(out, songStart, kRate / 20, false);
+  // The song sounds once its decoder has filled the first of the ring,
+  // which a loaded machine may delay: the pause is the first silence after that.
+  long onset = songStart;
+  while (onset < out.frames && out.data[2 * onset] == 0 && out.data[2 * onset + 1] == 0) onset++;
+  long pauseAt = SilenceFind(out, onset, kRate / 20, false);
   long resumeAt = SilenceFind(out, from[7], kRate / 20, true);
-  ASSERT_GT(pauseAt, songStart + kWindow + kMixFadeFrames + kMargin);
+  ASSERT_GT(pauseAt, onset + kWindow + kMixFadeFrames + kMargin);
   ASSERT_GT(resumeAt, 0);
   long before = SongFind(song, out.data.data() + 2 * (pauseAt - kMixFadeFrames - kMargin - kWindow), kWindow);
   long after = SongFind(song, out.data.data() + 2 * (resumeAt + kMixFadeFrames + kMargin), kWindow);
@@ -361,10 +381,7 @@ class SoundToneTest : public SoundDiskTest {
 };
 
 TEST_F(SoundToneTest, SongsFadeAtPauseResumeStopAndChange) {
-  output = (dir / "out.raw").string();
-  remove(output.c_str());
-  SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  Boot("disk");
+  DiskBoot();
   ASSERT_EQ(gSoundDisabled, 0) << "error " << gSoundError;
   struct tStep {
     const char* event;

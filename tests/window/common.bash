@@ -3,7 +3,7 @@
 # own Xvfb server, so the player's build/run/Settings stay untouched.
 
 BUILD_DIR="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../../build}" && pwd)"
-SCREENS="$BUILD_DIR/screens"
+SCREENS="${VELMORA_SCREENS_DIR:-$BUILD_DIR/screens}"  # the screenshots; side-by-side runs pick their own
 mkdir -p "$SCREENS"
 export SDL_AUDIODRIVER=dummy  # the window tests need no sound device
 
@@ -29,7 +29,8 @@ fail() {
 start_xvfb() {
   local numberFile
   numberFile="$(mktemp /tmp/velmora-xvfb-XXXXXX)"
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+  # No key repeats within the few seconds hold_seen may keep a key down.
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -ardelay 30000 3>"$numberFile" >/dev/null 2>&1 &
   XVFB_PID=$!
   local n=""
   for _ in $(seq 100); do
@@ -40,6 +41,11 @@ start_xvfb() {
   rm -f "$numberFile"
   [ -n "$n" ] || fail "Xvfb did not start"
   export DISPLAY=":$n"
+  for _ in $(seq 100); do  # and answers
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "Xvfb on $DISPLAY does not answer"
 }
 
 stop_xvfb() {  # ends the server of start_xvfb, so that another can start
@@ -130,23 +136,9 @@ wait_change() {
   fail "the picture did not change from $(basename "$3") ($2)"
 }
 
-# press WINDOW KEYS...: each key down for a few frames, as a hand presses
-# it; the title reads Enter, Escape, Up and Down as held keys, which a press
-# and release within one frame would never show.
-press() {
-  local wid="$1"
-  shift
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
-  local key
-  for key in "$@"; do
-    xdotool keydown --clearmodifiers "$key"
-    sleep 0.08
-    xdotool keyup "$key"
-    sleep 0.02
-  done
-}
-
-# hold WINDOW KEY [SECONDS]: holds a key down (0.15 s by default).
+# hold WINDOW KEY [SECONDS]: holds KEY (or a chord such as alt+Return) down
+# for SECONDS (0.15 by default). The game reads many keys as held keys once a
+# frame, and a quick tap can fall between two frames of a loaded machine.
 hold() {
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool keydown --clearmodifiers "$2"
@@ -167,10 +159,44 @@ quit_by_escape() {
   done
 }
 
-# wait_exit: waits up to 10 s for the program; sets STATUS to its exit status.
+# hold_seen WINDOW KEY: holds KEY down until the game has surely read it: the
+# picture of a moving scene changes twice while the key is down (the second
+# change is a frame begun after the first, so after the key went down), or
+# at most a few seconds for a still one. A loaded machine may take far
+# longer over a frame than any fixed hold.
+hold_seen() {
+  local last="$SCREENS/.hold-last.png" next="$SCREENS/.hold-next.png"
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool keydown --clearmodifiers "$2"
+  sleep 0.15
+  import -window "$1" "$last" 2>/dev/null || touch "$last"
+  local changes=0
+  for _ in $(seq 40); do
+    [ "$changes" -ge 2 ] && break
+    import -window "$1" "$next" 2>/dev/null || continue
+    if [ "$(compare -metric AE "$last" "$next" null: 2>&1)" != 0 ]; then
+      changes=$((changes + 1))
+      mv "$next" "$last"
+    fi
+  done
+  xdotool keyup "$2"
+  rm -f "$last" "$next"
+}
+
+press() {  # press WINDOW KEYS...: each key held down in turn
+  local wid="$1"
+  shift
+  local key
+  for key in "$@"; do
+    hold "$wid" "$key"
+  done
+}
+
+# wait_exit: waits up to 30 s for the program (a loaded machine is slow to
+# save and shut down); sets STATUS to its exit status.
 STATUS=""
 wait_exit() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done

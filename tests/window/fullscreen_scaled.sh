@@ -61,8 +61,17 @@ steer_and_place() {
   sleep 0.7
   shot "$WID" "$1-pointer-a"
   point_at 625 325
-  sleep 0.7
-  shot "$WID" "$1-pointer-b"
+  # A loaded machine may take a while over a frame: the move has a few
+  # seconds to show.
+  local n
+  for n in $(seq 25); do
+    sleep 0.2
+    shot "$WID" "$1-pointer-b"
+    # shellcheck disable=SC2086
+    above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-pointer-b.png" $BOX_A)" 0.03 &&
+      above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-pointer-b.png" $BOX_B)" 0.03 &&
+      break
+  done
   # shellcheck disable=SC2086
   {
     above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-pointer-b.png" $BOX_A)" 0.03 ||
@@ -75,8 +84,13 @@ steer_and_place() {
   xdotool click 1
   sleep 0.7
   point_at 175 175
-  sleep 0.7
-  shot "$WID" "$1-placed"
+  # The segment back at the first cell: the game has handled the click before.
+  for n in $(seq 25); do
+    sleep 0.2
+    shot "$WID" "$1-placed"
+    # shellcheck disable=SC2086
+    above "$(region_change "$SCREENS/$1-pointer-b.png" "$SCREENS/$1-placed.png" $BOX_A)" 0.03 && break
+  done
   # The placed pieces stay in the second cell's box once the pointer left it.
   # shellcheck disable=SC2086
   above "$(region_change "$SCREENS/$1-pointer-a.png" "$SCREENS/$1-placed.png" $BOX_B)" 0.03 ||
@@ -87,7 +101,7 @@ steer_and_place() {
 screen_size 1024x768
 start_xvfb "${SCREEN_W}x${SCREEN_H}x24"
 make_run_dir
-write_settings mouseControl=1
+write_settings mouseControl=1 controlPreset=3  # the mouse preset
 start_game
 game_window
 wait_picture "$WID" scaled-loading
@@ -109,7 +123,7 @@ wait_exit
 [ "$STATUS" = 0 ] || fail "exit status $STATUS after Escape"
 
 # --- 1024x768, full screen saved: a game steered by the pointer ----------------------
-write_settings windowMode=0 mouseControl=1
+write_settings windowMode=0 mouseControl=1 controlPreset=3
 start_game
 game_window
 wait_geometry 1024x768
@@ -127,7 +141,7 @@ GAME_PID=""
 stop_xvfb
 screen_size 1280x720
 start_xvfb "${SCREEN_W}x${SCREEN_H}x24"
-write_settings windowMode=0 mouseControl=1
+write_settings windowMode=0 mouseControl=1 controlPreset=3
 start_game
 game_window
 wait_geometry 1280x720

@@ -19,14 +19,6 @@ score() {
   convert "$SCREENS/$1.png" -crop 250x80+495+480 +repage "$SCREENS/$1-score.png"
 }
 
-# hold KEY: holds KEY down for a few steps; the game reads F1 as a held key.
-hold() {
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-}
-
 start_xvfb 1024x768x24
 make_run_dir
 write_settings modeHelpful=1 mouseControl=1 controlPreset=3  # the mouse preset
@@ -58,7 +50,7 @@ done
 [ -n "$found" ] || fail "no green suggestion on the sky ($(greens helpful-suggestion) green pixels)"
 score helpful-suggestion
 
-hold F1
+hold_seen "$wid" F1
 changed=""
 for _ in $(seq 60); do
   sleep 0.5
@@ -73,7 +65,7 @@ done
 sleep 1
 shot "$wid" helpful-autoplay
 
-hold F1  # automatic play off: the counters stand still
+hold_seen "$wid" F1  # automatic play off: the counters stand still
 sleep 1
 shot "$wid" helpful-stopped
 score helpful-stopped
@@ -87,7 +79,7 @@ above 0.01 "$(difference "$SCREENS/helpful-still-score.png" "$SCREENS/helpful-st
 # over short, closes the scores and, on the title, ends the program.
 for _ in $(seq 60); do
   kill -0 "$GAME_PID" 2>/dev/null || break
-  hold Escape
+  hold "$wid" Escape 0.3
   sleep 0.7
 done
 wait_exit
