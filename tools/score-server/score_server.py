@@ -164,7 +164,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         kind = kinds[0] if kinds else 0
         entry = {"path": target.path, "query": target.query, "kind": kind, "agent": self.headers.get("User-Agent"),
                  "pragma": self.headers.get("Pragma"), "cache": self.headers.get("Cache-Control"),
-                 "fault": fault, "absolute": bool(target.netloc)}
+                 "fault": fault, "absolute": bool(target.netloc), "host": target.netloc}
         if target.path != PATH or kind == 0:
             entry["problems"] = ["path or keys"]
             self.log(**entry)
