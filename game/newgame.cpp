@@ -180,6 +180,7 @@ void NewGame() {
 
   gGameOverResult = tGameOverResult{};
   gScore = tScore{};
+  WindowGameClear();
   LivesSet(gSettings.gameModes[kModeTimeless] ? 1 : 3);
   gScore.level = 1;
   gScore.clock = 0;

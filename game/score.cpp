@@ -8,7 +8,6 @@ tGameOverResult gGameOverResult;
 tStatistics gGameStats;
 double gGameStartTime;
 double gPausedTimeTotal;
-uint8_t& gAutoWindowed = gScore.autoWindowed;
 
 tFrameClock gFrameClock;
 

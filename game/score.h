@@ -109,7 +109,6 @@ struct tScore {
   uint8_t autoPause;       // the pause came from window deactivation
   uint8_t placedFlag;      // the loops come from a player's placement
   uint8_t noticeShowing;   // a record notice banner is showing
-  uint8_t autoWindowed;    // full screen was dropped to a window (alias gAutoWindowed)
   double readySignY;       // distance of the ready sign (150 at start)
   double readySignSpeed;   // speed of the ready sign (2 at start)
   double noticeBannerY;    // position of the record notice banner
@@ -151,7 +150,6 @@ extern tStatistics gGameStats;       // this game's counters, added into gStatis
 // Kept beside this game's counters and cleared with them.
 extern double gGameStartTime;        // TimeRead at game start, ms
 extern double gPausedTimeTotal;      // ms paused in this game, credited when a pause ends
-extern uint8_t& gAutoWindowed;       // gScore.autoWindowed
 extern tFrameClock gFrameClock;      // cleared at start-up
 void GameStatsClear();               // gGameStats, gGameStartTime, gPausedTimeTotal
 

@@ -2,7 +2,6 @@
 // the windowed position. The system steps are in the operating-system layer.
 #include "platform/window.h"
 
-#include "game/score.h"
 #include "platform/fatal.h"
 #include "platform/gfx.h"
 #include "platform/msgbox.h"
@@ -17,6 +16,9 @@ uint8_t gWindowInited;
 uint8_t gFullScreen;
 int gMonitorNumber;
 tWindowSpec gWindowSpec;
+uint8_t gAutoWindowed;
+
+void WindowGameClear() { gAutoWindowed = 0; }
 
 bool PixelFormatSuitable(const tPixelFormat* format) {
   return format->doubleBuffer && format->redBits >= 8 && format->greenBits >= 8 &&

@@ -37,7 +37,9 @@ extern int gMonitorNumber;        // 0 the primary display, n the n-th other dis
 extern tWindowSpec gWindowSpec;
 extern uint8_t gWindowDeactivated;  // minimised or hidden; the loop sleeps 50 ms a pass
 extern uint8_t gWindowActive;       // activation state from the last activation message
-// gAutoWindowed (full screen dropped by the program itself) lives in game/score.h.
+// Lifetime: a game (cleared by WindowGameClear, which NewGame calls).
+extern uint8_t gAutoWindowed;  // full screen was dropped to a window by the program itself
+void WindowGameClear();
 
 bool WindowOpen();
 void WindowClose();

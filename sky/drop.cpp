@@ -209,7 +209,8 @@ static void SegmentRecordsUpdate() {
     gScore.suggestedDrops += 1;
   int d = gSettings.difficulty;
   if (d < 0 || d >= kDifficultyCount) d = 0;
-  if (gScore.segments == gTopScores[d].segmentRecord + 1) RecordBeatenMark(1);
+  // beaten on the first segment past the record (a record at the largest int cannot be)
+  if ((int64_t)gScore.segments == (int64_t)gTopScores[d].segmentRecord + 1) RecordBeatenMark(1);
 }
 
 // Decay mode: a few random path pieces (never steel) vanish after a

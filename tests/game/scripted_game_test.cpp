@@ -2,6 +2,8 @@
 // (the player of scripted_game.h). The same seed plays the same game, and a
 // game started right after another one plays exactly as the same game started
 // first after start-up.
+#include <cmath>
+
 #include "scripted_game.h"
 
 namespace {
@@ -41,27 +43,66 @@ TEST(ScriptedGame, TheSameSeedPlaysTheSameGame) {
   ExpectSameGame(first, second);
 }
 
-// Records counted up to the largest int: a game that scores, levels up and
-// ends adds to every one of them and leaves them at the largest int.
+// Crafted records as loading cleans them, each counter at an end of int and
+// each countdown and total at an extreme: a game that scores, levels up and
+// ends adds to every counter, and one at the largest int stays there.
 TEST(ScriptedGame, CountersAtTheLargestIntStayThereThroughAGame) {
-  GameFlowReset();
-  for (int32_t& c : gUsageCounters) c = INT32_MAX;
-  gUnlock.cumulativeScore = gUnlock.cumulativeLoops = INT32_MAX;
-  tStatistics& s = gStatistics[2];  // the fixture's difficulty
-  s.games = s.levels = s.segments = s.placedPieces = s.loopPieces = s.loops = INT32_MAX;
-  for (int32_t& c : s.bonusCounts) c = INT32_MAX;
-  double now = 0;
-  const tScriptedGame game = ScriptedGameRun(kGameTypeRegular, 5, kPlacingHands, &now);
-  ASSERT_TRUE(game.leftForTitle);
-  ASSERT_GT(game.loops, 0);
-  EXPECT_EQ(s.games, INT32_MAX);
-  EXPECT_EQ(s.levels, INT32_MAX);
-  EXPECT_EQ(s.segments, INT32_MAX);
-  EXPECT_EQ(s.loops, INT32_MAX);
-  EXPECT_EQ(s.loopPieces, INT32_MAX);
-  EXPECT_EQ(gUnlock.cumulativeScore, INT32_MAX);
-  EXPECT_EQ(gUnlock.cumulativeLoops, INT32_MAX);
-  EXPECT_EQ(gUsageCounters[kUsageGames], INT32_MAX);
+  struct tCrafted {
+    int32_t counter;
+    double total;
+  };
+  const tCrafted crafted[] = {{INT32_MAX, 1e300}, {0, 0}, {INT32_MIN, NAN}, {-1, -INFINITY}, {INT32_MAX, INFINITY}};
+  for (const tCrafted& c : crafted) {
+    SCOPED_TRACE(c.counter);
+    GameFlowReset();
+    const int32_t v = c.counter;
+    for (int32_t& u : gUsageCounters) u = v;
+    for (int32_t& u : gUnlockCountdowns) u = v;
+    gUnlock.cumulativeScore = gUnlock.cumulativeLoops = gUnlock.quivaWon = gUnlock.tesaWon = v;
+    gUnlock.bonusKindsLeft = v;
+    for (tStatistics& t : gStatistics) {
+      t.games = t.levels = t.segments = t.placedPieces = t.loopPieces = t.loops = t.starts = v;
+      t.scoreUnits = t.scoreBillions = t.loopScoreUnits = t.loopScoreBillions = t.otherPieces = v;
+      t.maxLevel = t.fullSkies = v;
+      for (int32_t& b : t.bonusCounts) b = v;
+      t.totalTime = t.longestGame = c.total;
+    }
+    for (tTopScore& table : gTopScores) {
+      for (int i = 0; i < kTopRows; i++) {
+        table.segments[i] = table.loops[i] = table.biggest[i] = table.level[i] = v;
+        table.average[i] = c.total;
+      }
+      table.loopSizeRecord = table.segmentRecord = table.loopRecord = table.bestLoopRecord = v;
+      table.comboRecord = c.total;
+      TopScoreClean(&table);
+    }
+    UnlockClean();
+    const tStatistics& s = gStatistics[2];  // the fixture's difficulty
+    EXPECT_TRUE(std::isfinite(s.totalTime));
+    EXPECT_GE(gUnlock.bonusKindsLeft, 0);
+    double now = 0;
+    const tScriptedGame game = ScriptedGameRun(kGameTypeRegular, 5, kPlacingHands, &now);
+    ASSERT_TRUE(game.leftForTitle);
+    ASSERT_GT(game.loops, 0);
+    if (v == INT32_MAX) {
+      EXPECT_EQ(s.games, INT32_MAX);
+      EXPECT_EQ(s.levels, INT32_MAX);
+      EXPECT_EQ(s.segments, INT32_MAX);
+      EXPECT_EQ(s.loops, INT32_MAX);
+      EXPECT_EQ(s.loopPieces, INT32_MAX);
+      EXPECT_EQ(gUnlock.cumulativeScore, INT32_MAX);
+      EXPECT_EQ(gUnlock.cumulativeLoops, INT32_MAX);
+      EXPECT_EQ(gUsageCounters[kUsageGames], INT32_MAX);
+    } else {
+      EXPECT_EQ(s.games, 1);
+      EXPECT_EQ(s.loops, game.loops);
+      EXPECT_GT(s.segments, 0);
+      EXPECT_GT(gUnlock.cumulativeLoops, 0);
+      EXPECT_EQ(gUsageCounters[kUsageGames], 1);
+    }
+    EXPECT_TRUE(std::isfinite(s.totalTime));
+    EXPECT_GE(s.totalTime, 0);
+  }
 }
 
 // What belongs to the run rather than to a game: the saved records, the
