@@ -50,7 +50,7 @@ done
 [ -n "$found" ] || fail "no green suggestion on the sky ($(greens helpful-suggestion) green pixels)"
 score helpful-suggestion
 
-hold_seen "$wid" F1
+hold "$wid" F1 0.3  # F1 flips again once its guard runs out: no longer
 changed=""
 for _ in $(seq 60); do
   sleep 0.5
@@ -65,7 +65,7 @@ done
 sleep 1
 shot "$wid" helpful-autoplay
 
-hold_seen "$wid" F1  # automatic play off: the counters stand still
+hold "$wid" F1 0.3  # automatic play off: the counters stand still
 sleep 1
 shot "$wid" helpful-stopped
 score helpful-stopped

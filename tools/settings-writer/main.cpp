@@ -71,6 +71,8 @@ static const tField kFields[] = {
     VL_SETTING("connection", connection),  // 0 direct, 1 system proxy, 2 proxy below
     VL_SETTING_TEXT("proxy", proxy),       // host:port
     VL_SETTING("hideTutorial", hideTutorial),
+    VL_SETTING("tutorialPage", tutorialPage),
+    VL_SETTING("modeOnline", modes[kModeOnline]),
     VL_SETTING_BYTE("alertNeverAgain", alertNeverAgain),
     VL_SETTING_TEXT("playerName", playerName),
     VL_SETTING("keyPause", keys[kKeySlotPause]),
