@@ -4,6 +4,12 @@
 
 #include "render/sky_draw.h"
 #include "render_fixture.h"
+#include "support/quads.h"
+
+// The sign and marker image is 256 pixels square.
+static tQuadRegion SignRegion(const char* label) {
+  return ArtQuadRegion("ready_paused_droppe_256.tga", label, 256, 256);
+}
 
 namespace {
 
@@ -96,16 +102,9 @@ TEST_F(RenderTest, SlideShiftsPieceAndMarkerButNotTheVanishingImage) {
   ASSERT_EQ(q.size(), 3u);
   EXPECT_EQ(q[0].x, 189.5);
   EXPECT_EQ(q[0].y, 97);
-  EXPECT_EQ(SlotOf(q[1].texture), kTexReadyPaused);
-  EXPECT_EQ(q[1].x, 189.5);
-  EXPECT_EQ(q[1].y, 97);
-  EXPECT_EQ(q[1].angle, 0);
-  EXPECT_EQ(q[1].left, -16);
-  EXPECT_EQ(q[1].top, -17);
-  EXPECT_EQ(q[1].bottom, 15);
-  EXPECT_EQ(q[1].s0, 0.5);
-  EXPECT_EQ(q[1].s1, 0.75);
-  EXPECT_EQ(q[1].t0, 0.65625);
+  // Multiplier 2 shows the x3 marker.
+  ExpectQuadRegion(q[1], {kTexReadyPaused, 189.5, 97, -16, -17, 16, 15},
+                   SignRegion("x3"));
   EXPECT_EQ(q[1].a, 0.9);
   EXPECT_EQ(SlotOf(q[2].texture), kTexRedStraight);
   EXPECT_EQ(q[2].x, 200);
@@ -234,15 +233,7 @@ TEST_F(RenderTest, PausedViewShowsOnlyThePatternAndTheSign) {
   EXPECT_EQ(q[q.size() - 2].x, 750);
   EXPECT_EQ(q[q.size() - 2].y, 500 - 13);
   const tQuad& sign = q.back();
-  EXPECT_EQ(SlotOf(sign.texture), kTexReadyPaused);
-  EXPECT_EQ(sign.x, 400);
-  EXPECT_EQ(sign.y, 205);
-  EXPECT_EQ(sign.left, -64);
-  EXPECT_EQ(sign.top, 0);
-  EXPECT_EQ(sign.right, 64);
-  EXPECT_EQ(sign.bottom, 42);
-  EXPECT_EQ(sign.t0, 0.328125);
-  EXPECT_EQ(sign.t1, 0.65625);
+  ExpectQuadRegion(sign, {kTexReadyPaused, 400, 205, -64, 0, 64, 42}, SignRegion("paused"));
   EXPECT_NEAR(sign.a, 0.5, 1e-6);
 }
 
