@@ -6,6 +6,7 @@
 #include "effects_fixture.h"
 #include "render/draw_internal.h"
 #include "sky/lives.h"
+#include "support/quads.h"
 
 namespace {
 
@@ -373,13 +374,16 @@ TEST_F(Frog, TokensAddToTheComboOnceOnArrival) {
   MultiplierTokenSpawn(5, 4, 3);
   AnimationStep();
   MultiplierTokensDraw();
-  const tQuad q = QuadsOfSlot(kTexReadyPaused)[0];
-  EXPECT_DOUBLE_EQ(q.s0, 0.75);
-  EXPECT_DOUBLE_EQ(q.s1, 1);
-  EXPECT_DOUBLE_EQ(q.t0, 0.65625);
-  EXPECT_DOUBLE_EQ(q.t1, 0.90625);
-  EXPECT_EQ(q.left, -16);
-  EXPECT_EQ(q.top, -17);
+  const std::vector<tQuad> markers = QuadsOfSlot(kTexReadyPaused);
+  ASSERT_EQ(markers.size(), 1u);
+  const tQuad& q = markers[0];
+  const tMultiplierToken* token = nullptr;
+  for (const tMultiplierToken& m : gMultiplierTokens)
+    if (m.active) token = &m;
+  ASSERT_NE(token, nullptr);
+  // A kind 3 token shows the x2 marker of the 256-pixel sign image.
+  ExpectQuadRegion(q, {kTexReadyPaused, token->x, token->y, -16, -17, 16, 15, token->age},
+                   ArtQuadRegion("ready_paused_droppe_256.tga", "x2", 256, 256));
   EXPECT_EQ(q.a, 0.9);
 }
 
