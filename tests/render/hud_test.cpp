@@ -4,6 +4,7 @@
 
 #include "render/hud.h"
 #include "render_fixture.h"
+#include "support/quads.h"
 
 namespace {
 
@@ -97,21 +98,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {D(594, 551, "2345678"), D(620, 476, "234"), L(560, 474, 53), D(540, 514, "0003"),
                   L(500, 511, 33), D(683, 514, "005"), L(622, 511, 54), L(534, 548, 54)}}));
 
+// The stone digits are cut from a 128-pixel square image.
+static tQuadRegion StoneDigit(const char* digit) {
+  return ArtQuadRegion("stensiffror.tga", digit, 128, 128);
+}
+
 TEST_F(RenderTest, StoneDigitsPickTheirAtlasCells) {
   StoneDigitsDraw(10, 20, "09");
   ASSERT_EQ(gQuadRecorder.count, 2);
-  const tQuad& zero = gQuadRecorder.quads[0];
-  const tQuad& nine = gQuadRecorder.quads[1];
-  EXPECT_EQ(zero.top, -25);
-  EXPECT_EQ(zero.bottom, 0);
-  EXPECT_EQ(zero.s0, 0);
-  EXPECT_EQ(zero.t1, 0.1875);
-  EXPECT_EQ(nine.x, 26);
-  EXPECT_EQ(nine.s0, 0.125);
-  EXPECT_EQ(nine.s1, 0.25);
-  EXPECT_EQ(nine.t0, 0.1875);
-  EXPECT_EQ(nine.t1, 0.375);
+  ExpectQuadRegion(gQuadRecorder.quads[0], {kTexStoneDigits, 10, 20, 0, -25, 17, 0},
+                   StoneDigit("0"));
+  ExpectQuadRegion(gQuadRecorder.quads[1], {kTexStoneDigits, 26, 20, 0, -25, 17, 0},
+                   StoneDigit("9"));
 }
+
+// The level signs show the whole height of a half of the 64-pixel square
+// plus and minus image.
+constexpr tQuadRegion kPlusHalf = {0, 0, 32, 64, 64, 64};
+constexpr tQuadRegion kMinusHalf = {32, 0, 64, 64, 64, 64};
 
 TEST_F(RenderTest, LevelSignsRiseInTheHud) {
   gLevelBurst[3] = {};
@@ -127,13 +131,9 @@ TEST_F(RenderTest, LevelSignsRiseInTheHud) {
   ASSERT_GE(gQuadRecorder.count, 2);
   const tQuad& minus = gQuadRecorder.quads[0];
   const tQuad& plus = gQuadRecorder.quads[1];
-  EXPECT_EQ(SlotOf(minus.texture), kTexPlusMinus);
-  EXPECT_EQ(minus.s0, 0.5);
-  EXPECT_EQ(minus.top, -32);
-  EXPECT_EQ(minus.right, 32);
+  ExpectQuadRegion(minus, {kTexPlusMinus, 600, 450, 0, -32, 32, 0}, kMinusHalf);
   EXPECT_EQ(minus.a, 1);
-  EXPECT_EQ(plus.s0, 0);
-  EXPECT_EQ(plus.s1, 0.5);
+  ExpectQuadRegion(plus, {kTexPlusMinus, 600, 450, 0, -32, 32, 0}, kPlusHalf);
   EXPECT_EQ(plus.a, 0.3);
 }
 
