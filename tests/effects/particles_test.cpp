@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects_fixture.h"
+#include "support/quads.h"
 
 namespace {
 
@@ -167,7 +168,10 @@ TEST_F(Particles, BalloonLifts) {
     EXPECT_EQ(q[0].x, 120);
     EXPECT_EQ(q[0].y, 240);
     if (c.multiplier) {
-      EXPECT_DOUBLE_EQ(q[1].s0, c.multiplier / 4.0);
+      // Multiplier 2 shows the x3 marker, 3 the x2 one.
+      ExpectQuadRegion(q[1], {kTexReadyPaused, 120, 240, -16, -17, 16, 15},
+                       ArtQuadRegion("ready_paused_droppe_256.tga", c.multiplier == 2 ? "x3" : "x2",
+                                     256, 256));
       EXPECT_EQ(q[1].a, 0.9);
     }
     EXPECT_EQ(q[q.size() - 2].y, 230) << "the balloon above the piece";
