@@ -3,6 +3,7 @@
 
 #include "render/overlay_draw.h"
 #include "render_fixture.h"
+#include "support/quads.h"
 
 namespace {
 
@@ -67,9 +68,10 @@ TEST_F(PictureTest, CellsSitFortyPixelsApartUntruncated) {
   EXPECT_EQ(corner.bottom, 25.6);
   EXPECT_EQ(SlotOf(gQuadRecorder.quads[1].texture), 132);
   const tQuad& marker = gQuadRecorder.quads[2];
-  EXPECT_EQ(SlotOf(marker.texture), kTexReadyPaused);
-  EXPECT_EQ(marker.s0, 0.75);
-  EXPECT_EQ(marker.s1, 1);
+  // Multiplier 3 shows the x2 marker, on the middle of its cell's piece.
+  const tQuad& piece = gQuadRecorder.quads[1];
+  ExpectQuadRegion(marker, {kTexReadyPaused, piece.x, piece.y, -16, -17, 16, 15},
+                   ArtQuadRegion("ready_paused_droppe_256.tga", "x2", 256, 256));
   EXPECT_EQ(marker.a, 0.7);
 }
 
