@@ -36,8 +36,8 @@ static void RecordsCheck() {
     Check(InRange(s.modes[i], 0, 1) && InRange(s.gameModes[i], 0, 1));
   }
   for (int i = 0; i < kKeySlotCount; i++) {
-    Check(InRange(s.keys[i], 1, 255));
-    Check(InRange(s.customControls.keys[i], 1, 255));
+    Check(InRange(s.keys[i], 0, 255));  // 0: no key bound
+    Check(InRange(s.customControls.keys[i], 0, 255));
   }
   const tBlocksGame &b = s.blocksGame;
   Check(InRange(b.shape, 0, kBlocksShapeCount - 1) && InRange(b.nextShape, 0, kBlocksShapeCount - 1));
