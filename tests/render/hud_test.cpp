@@ -200,12 +200,11 @@ TEST_F(RenderTest, MushroomBlinksAsTheEffectRunsOut) {
   EffectIconDraw(500, 0);
   const tQuad& single = gQuadRecorder.quads[0];
   const tQuad& reverse = gQuadRecorder.quads[1];
-  EXPECT_EQ(single.left, 6);
-  EXPECT_EQ(single.right, 26);
-  EXPECT_EQ(single.top, -20);
-  EXPECT_EQ(reverse.left, 7);   // 19 - 11.875
-  EXPECT_EQ(reverse.right, 30);  // 19 + 11.875
-  EXPECT_EQ(reverse.s0, 0.40625);
+  // The mushrooms are cut from a 64-pixel square image.
+  ExpectQuadRegion(single, {kTexMushrooms, 700, 590, 6, -20, 26, 0},
+                   ArtQuadRegion("svampar.tga", "small", 64, 64));
+  ExpectQuadRegion(reverse, {kTexMushrooms, 700, 590, 7, -20, 30, 0},  // 19 -/+ 11.875
+                   ArtQuadRegion("svampar.tga", "reverse", 64, 64));
 }
 
 TEST_F(RenderTest, LagIconShowsTheLagLevel) {
