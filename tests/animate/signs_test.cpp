@@ -92,12 +92,10 @@ TEST_F(Signs, TheReadySignGrowsFromNothingAsItSlows) {
     ASSERT_EQ(gQuadRecorder.count, 1);
     SCOPED_TRACE(c.speed);
     const tQuad& q = gQuadRecorder.quads[0];
-    ExpectQuad(q, {.slot = kTexReadyPaused, .x = 400, .y = 160, .left = c.left, .top = c.top,
-                   .right = c.right, .bottom = c.bottom, .frames = 0});
-    // the sign is the top of its image, above the paused sign's part
-    EXPECT_EQ(q.t0, 0);
-    EXPECT_GT(q.t1, 0);
-    EXPECT_LT(q.t1, 0.5);
+    // the sign is the top band of its 256-pixel image, above the paused sign
+    ExpectQuadRegion(q, {.slot = kTexReadyPaused, .x = 400, .y = 160, .left = c.left,
+                         .top = c.top, .right = c.right, .bottom = c.bottom},
+                     ArtQuadRegion("ready_paused_droppe_256.tga", "ready", 256, 256));
     EXPECT_EQ(q.a, 1);
   }
 }

@@ -160,9 +160,12 @@ TEST_F(RenderTest, BellOrSnailShellByGameTypeAndMode) {
     ASSERT_EQ(gQuadRecorder.count, c.quads) << "type " << c.gameType;
     EXPECT_EQ(SlotOf(gQuadRecorder.quads[0].texture), c.slot);
     if (c.quads > 1) {
-      EXPECT_EQ(gQuadRecorder.quads[0].angle, c.swing);
-      EXPECT_EQ(gQuadRecorder.quads[1].angle, 7);
-      EXPECT_EQ(gQuadRecorder.quads[1].s0, 0.5);
+      // The bell's body swings; its top shakes with the clock.
+      ExpectQuadRegion(gQuadRecorder.quads[0],
+                       {kTexClockChime, 400, 455, -17, -22, 15, 10, c.swing},
+                       ArtQuadRegion("klockklang.tga", "body", 64, 64));
+      ExpectQuadRegion(gQuadRecorder.quads[1], {kTexClockChime, 420, 461, -21, -26, 11, 6, 7},
+                       ArtQuadRegion("klockklang.tga", "top", 64, 64));
     }
   }
 }
@@ -175,10 +178,9 @@ TEST_F(RenderTest, ClockHandAndEyesTurn) {
   ASSERT_EQ(gQuadRecorder.count, 3);
   EXPECT_EQ(gQuadRecorder.quads[0].angle, -90);
   EXPECT_EQ(gQuadRecorder.quads[0].x, 401);
-  EXPECT_EQ(gQuadRecorder.quads[1].angle, 10);
-  EXPECT_EQ(gQuadRecorder.quads[1].s1, 0.5);
-  EXPECT_EQ(gQuadRecorder.quads[2].x, 284);
-  EXPECT_EQ(gQuadRecorder.quads[2].angle, 350);
+  const tQuadRegion eyeball = ArtQuadRegion("eyeball.tga", "eyeball", 64, 64);
+  ExpectQuadRegion(gQuadRecorder.quads[1], {kTexEyeball, 268, 459, -16, -16, 16, 16, 10}, eyeball);
+  ExpectQuadRegion(gQuadRecorder.quads[2], {kTexEyeball, 284, 451, -16, -16, 16, 16, 350}, eyeball);
 }
 
 TEST_F(RenderTest, MushroomBlinksAsTheEffectRunsOut) {
