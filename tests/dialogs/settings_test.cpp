@@ -545,12 +545,27 @@ TEST_F(SettingsTest, ControlsDiagramKeyboardAndMouseVariants) {
     }
     return xs;
   };
+  // The short "drop" and "turn" labels beside the two buttons (the turn label
+  // by the wheel stands higher, above y 260).
+  auto label = [&](double t0) {
+    for (int i = 0; i < gQuadRecorder.count; i++) {
+      const tQuad& q = gQuadRecorder.quads[i];
+      if (DlgSlotOf(q.texture) == kTexRegularPieces + 1 && q.s0 == 78.0 / 256 && q.t0 == t0 && q.y > 260)
+        return q.x;
+    }
+    return -1.0;
+  };
+  const double kDropLabel = 176.0 / 256, kTurnLabel = 162.0 / 256;
   texts = draw();
   EXPECT_EQ(caps(), 2);  // abandon and pause
   EXPECT_EQ(marks(), (std::vector<double>{180, 296}));
+  EXPECT_EQ(label(kDropLabel), 157);  // left button drops
+  EXPECT_EQ(label(kTurnLabel), 275);
   gSettings.swapButtons = 1;
   draw();
   EXPECT_EQ(marks(), (std::vector<double>{176, 294}));
+  EXPECT_EQ(label(kDropLabel), 272);  // now the right button drops
+  EXPECT_EQ(label(kTurnLabel), 155);
 }
 
 TEST_F(SettingsTest, MoveArrowsTakeTheirCellsAroundTheKeySlots) {
