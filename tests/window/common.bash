@@ -277,3 +277,23 @@ gl_screens() {
     [ -s "$SCREENS/$shot.png" ] || fail "no screenshot $shot.png"
   done
 }
+
+# panel NAME: the middle of the screenshot NAME.png, where the dialogs stand,
+# as NAME-panel.png
+panel() {
+  convert "$SCREENS/$1.png" -crop 400x200+200+200 +repage "$SCREENS/$1-panel.png"
+}
+
+# wait_panel WINDOW NAME REFERENCE far|near: waits until the middle of the
+# window differs from REFERENCE's (far) or matches it (near).
+wait_panel() {
+  for _ in $(seq 100); do
+    shot "$1" "$2"
+    panel "$2"
+    local d
+    d="$(difference "$SCREENS/$2-panel.png" "$SCREENS/$3-panel.png")"
+    if [ "$4" = far ]; then above "$d" 0.05 && return 0; else above 0.05 "$d" && return 0; fi
+    sleep 0.1
+  done
+  fail "the middle of $2 is not $4 $3"
+}

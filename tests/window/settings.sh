@@ -6,23 +6,6 @@
 set -uo pipefail
 source "$(dirname "$0")/common.bash" "$1"
 
-panel() {  # panel NAME: the dialog's middle of NAME.png as NAME-panel.png
-  convert "$SCREENS/$1.png" -crop 400x200+200+200 +repage "$SCREENS/$1-panel.png"
-}
-
-# wait_panel WINDOW NAME REFERENCE far|near
-wait_panel() {
-  for _ in $(seq 100); do
-    shot "$1" "$2"
-    panel "$2"
-    local d
-    d="$(difference "$SCREENS/$2-panel.png" "$SCREENS/$3-panel.png")"
-    if [ "$4" = far ]; then above "$d" 0.05 && return 0; else above 0.05 "$d" && return 0; fi
-    sleep 0.1
-  done
-  fail "the middle of $2 is not $4 $3"
-}
-
 setting() {  # setting NAME: the saved value, read through the game's own loader
   "$BUILD_DIR/tools/settings-writer" "$RUN_DIR" --print-names | sed -n "s/^setting $1=//p"
 }
