@@ -4,6 +4,7 @@
 #include "render_sdl/screens_support.h"
 
 #include "platform/gfx.h"
+#include "platform/rand.h"
 #include "render/quad.h"
 #include "title/blocks.h"
 #include "title/title.h"
@@ -76,6 +77,7 @@ TEST_F(TitleScreensTest, AboutBoxMidGameAndWithStatistics) {
   b.shape = 12;
   b.column = 3;
   b.row = 4;
+  SeedRand(1);  // the roll's lines come in from random places
   CreditsStart();
   for (int i = 0; i < 200; i++) CreditsUpdate(1);
   gAboutMessage = kAboutMessageGhostOn;
