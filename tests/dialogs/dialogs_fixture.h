@@ -1,7 +1,8 @@
 // A quiet program state for the dialog toolkit: the fake OS for held keys,
 // the gfx fake for the drawn texts, the quad recorder for the images (slot
 // s named kQuadSlotName0 + s, support/quads.h) and the fake audio for the
-// sounds (support/sound_listen.h). Events are built by hand and handed to DialogInput.
+// sounds (support/sound_listen.h). Events are built by hand
+// (support/events.h) and handed to DialogInput.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "resources/textures.h"
+#include "support/events.h"
 #include "support/quads.h"
 #include "support/sound_listen.h"
 #include "title/title.h"
@@ -74,30 +76,6 @@ inline int PuffsInUse() {
   int n = 0;
   for (int i = 0; i < kDialogPuffCount; i++) n += gDialogPuffs[i].active;
   return n;
-}
-
-// Events.
-inline tInputEvent Ev(int type, int x = 0, int y = 0) {
-  tInputEvent e = {};
-  e.type = type;
-  e.x = x;
-  e.y = y;
-  return e;
-}
-inline tInputEvent Char(int c) {
-  tInputEvent e = Ev(kEventChar);
-  e.character = c;
-  return e;
-}
-inline tInputEvent Key(int key) {
-  tInputEvent e = Ev(kEventKey);
-  e.key = key;
-  return e;
-}
-inline tInputEvent Move(int x, int y, bool left = false) {
-  tInputEvent e = Ev(kEventMouseMove, x, y);
-  e.leftButton = left ? 1 : 0;
-  return e;
 }
 
 class DialogTest : public ::testing::Test {
