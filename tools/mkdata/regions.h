@@ -112,6 +112,8 @@ inline constexpr tArtRegion kArtRegions[] = {
     {"smatexter3.tga", 64, 75, 80, 100, "gap", kRegionClear},
     {"smatexter3.tga", 84, 75, 89, 100, "point", kRegionFill},
     {"smatexter3.tga", 89, 75, 128, 100, "after point", kRegionClear},
+    {"smatexter3.tga", 0, 75, 79, 100, "new combo line", kRegionFill},  // the name read into the gap
+    {"smatexter3.tga", 64, 75, 128, 100, "point span", kRegionFill},     // the point with its row around it
     {"smatexter3.tga", 0, 100, 128, 125, "value row (new)", kRegionFill},
     {"smatexter4.tga", 0, 0, 128, 25, "value row", kRegionFill},
     {"smatexter4.tga", 0, 25, 12, 50, "1", kRegionFill},
@@ -127,6 +129,8 @@ inline constexpr tArtRegion kArtRegions[] = {
     // head-up display pieces cut in halves and quarters
     {"plusminus.tga", 0, 0, 32, 32, "plus", kRegionFill},
     {"plusminus.tga", 32, 0, 64, 32, "minus", kRegionFill},
+    {"plusminus.tga", 0, 0, 32, 64, "plus half", kRegionFill},
+    {"plusminus.tga", 32, 0, 64, 64, "minus half", kRegionFill},
     {"eyeball.tga", 0, 0, 32, 32, "eyeball", kRegionFill},
     {"klockklang.tga", 0, 0, 32, 32, "body", kRegionFill},
     {"klockklang.tga", 32, 0, 64, 32, "top", kRegionFill},
