@@ -71,7 +71,7 @@ TEST_F(NameEntryTest, WaitingGreyingAndCaptionsFollowTheRequest) {
       // In the last ticks nothing of the box is drawn, only the greyed button.
       gGameOverResult.nameDialogTimeout = 9;
       const std::vector<tDrawnText> texts = Draw();
-      for (int i = 0; i < gQuadRecorder.count; i++) EXPECT_EQ(DlgSlotOf(gQuadRecorder.quads[i].texture), kTexCheckbox);
+      for (int i = 0; i < gQuadRecorder.count; i++) EXPECT_EQ(QuadSlot(gQuadRecorder.quads[i]), kTexCheckbox);
       ASSERT_EQ(texts.size(), 1u);
       EXPECT_EQ(texts[0].text, "Done ");
     }
@@ -88,7 +88,7 @@ TEST_F(NameEntryTest, TheFullBoxReplaysOneMouseMoveOnceTheWaitEnds) {
   EXPECT_EQ(Button()->hover, 0);
   double top = 1000;
   for (int i = 0; i < gQuadRecorder.count; i++)
-    if (DlgSlotOf(gQuadRecorder.quads[i].texture) == kTexGreatScoreBg && gQuadRecorder.quads[i].y < top)
+    if (QuadSlot(gQuadRecorder.quads[i]) == kTexGreatScoreBg && gQuadRecorder.quads[i].y < top)
       top = gQuadRecorder.quads[i].y;
   EXPECT_EQ(top, 135 + 76);
   gGameOverResult.netQuery = 0;  // the reply placed the score
@@ -126,7 +126,7 @@ TEST_F(NameEntryTest, MedalFollowsTheBetterPlacementOrARecord) {
     int found = 0;
     for (int i = 0; i < gQuadRecorder.count; i++) {
       const tQuad& q = gQuadRecorder.quads[i];
-      const int slot = DlgSlotOf(q.texture);
+      const int slot = QuadSlot(q);
       if (slot != kTexPrizes && slot != kTexPrizes + 1) continue;
       found++;
       EXPECT_EQ(slot, c.slot) << c.local << " " << c.net;

@@ -506,7 +506,7 @@ TEST_F(SettingsTest, ControlsDiagramKeyboardAndMouseVariants) {
     int n = 0;
     for (int i = 0; i < gQuadRecorder.count; i++) {
       const tQuad& q = gQuadRecorder.quads[i];
-      if (DlgSlotOf(q.texture) == kTexRegularPieces + 1 && q.t0 == 234.0 / 256 && q.s0 == 0) n++;
+      if (QuadSlot(q) == kTexRegularPieces + 1 && q.t0 == 234.0 / 256 && q.s0 == 0) n++;
     }
     return n;
   };
@@ -541,7 +541,7 @@ TEST_F(SettingsTest, ControlsDiagramKeyboardAndMouseVariants) {
     std::vector<double> xs;
     for (int i = 0; i < gQuadRecorder.count; i++) {
       const tQuad& q = gQuadRecorder.quads[i];
-      if (DlgSlotOf(q.texture) == kTexRegularPieces + 1 && q.s0 == 52.0 / 256 && q.y > 270) xs.push_back(q.x);
+      if (QuadSlot(q) == kTexRegularPieces + 1 && q.s0 == 52.0 / 256 && q.y > 270) xs.push_back(q.x);
     }
     return xs;
   };
@@ -550,7 +550,7 @@ TEST_F(SettingsTest, ControlsDiagramKeyboardAndMouseVariants) {
   auto label = [&](double t0) {
     for (int i = 0; i < gQuadRecorder.count; i++) {
       const tQuad& q = gQuadRecorder.quads[i];
-      if (DlgSlotOf(q.texture) == kTexRegularPieces + 1 && q.s0 == 78.0 / 256 && q.t0 == t0 && q.y > 260)
+      if (QuadSlot(q) == kTexRegularPieces + 1 && q.s0 == 78.0 / 256 && q.t0 == t0 && q.y > 260)
         return q.x;
     }
     return -1.0;
@@ -579,7 +579,7 @@ TEST_F(SettingsTest, MoveArrowsTakeTheirCellsAroundTheKeySlots) {
                 {0.25, 0.5, 282, 298},  {0.5, 0.5, 327, 298},   {0.75, 0.5, 282, 339}};
   for (int i = 0; i < 11; i++) {
     const tQuad& q = gQuadRecorder.quads[i];
-    EXPECT_EQ(DlgSlotOf(q.texture), kTexArrows);
+    EXPECT_EQ(QuadSlot(q), kTexArrows);
     EXPECT_EQ(q.s0, want[i].s0) << i;
     EXPECT_EQ(q.t0, want[i].t0) << i;
     EXPECT_EQ(q.x, want[i].x) << i;

@@ -141,7 +141,7 @@ inline constexpr tArtRegion kArtRegions[] = {
     // the loading picture: the corner part and the centre part
     {"loading.tga", 0, 0, 256, 96, "corner", kRegionFill},
     {"loading.tga", 0, 96, 256, 256, "centre", kRegionFill},
-    // the about box: its frame and backdrop pieces, credit lines and message words
+    // the about box: its frame and the well's backdrop pieces, credit lines and message words
     {"aboutram.tga", 0, 0, 17, 15, "frame top left", kRegionFill},
     {"aboutram.tga", 17, 0, 20, 15, "frame top", kRegionFill},
     {"aboutram.tga", 47, 0, 72, 15, "frame top right", kRegionFill},
@@ -153,6 +153,15 @@ inline constexpr tArtRegion kArtRegions[] = {
     {"aboutram.tga", 42, 20, 47, 79, "band 2", kRegionFill},
     {"aboutram.tga", 47, 20, 72, 79, "band right", kRegionFill},
     {"aboutram.tga", 93, 0, 128, 35, "well backdrop", kRegionFill},
+    {"aboutram.tga", 93, 0, 108, 15, "well top left", kRegionFill},
+    {"aboutram.tga", 108, 0, 116, 15, "well top", kRegionFill},
+    {"aboutram.tga", 116, 0, 128, 15, "well top right", kRegionFill},
+    {"aboutram.tga", 93, 15, 108, 20, "well left", kRegionFill},
+    {"aboutram.tga", 108, 15, 116, 20, "well centre", kRegionFill},
+    {"aboutram.tga", 116, 15, 128, 20, "well right", kRegionFill},
+    {"aboutram.tga", 93, 20, 108, 35, "well bottom left", kRegionFill},
+    {"aboutram.tga", 108, 20, 116, 35, "well bottom", kRegionFill},
+    {"aboutram.tga", 116, 20, 128, 35, "well bottom right", kRegionFill},
     {"aboutram.tga", 0, 81, 112, 99, "credit 23", kRegionFill},
     {"aboutram.tga", 64, 81, 112, 99, "ghost", kRegionFill},
     {"aboutram.tga", 0, 99, 52, 117, "off", kRegionFill},
