@@ -30,6 +30,27 @@ static int PlainAnchor(int id, bool centre) {
 static bool PlainExpander(int id) { return id == 29 || id == 76 || id == 89; }
 static bool PlainCrossingCentred(int id) { return id == 2 || id == 11 || id == 24; }
 
+// Among count scores in scan order: the best (strictly greater replaces,
+// starting from floor), the candidates equal to it, and one of them by one
+// draw. Its number in scan order, or -1 (no draw) when none beats floor.
+static int PlainBestDrawn(const int *scores, int count, int floor) {
+  int best = floor;
+  for (int i = 0; i < count; i++)
+    if (scores[i] > best) best = scores[i];
+  if (best == floor) return -1;
+  int n = 0;
+  for (int i = 0; i < count; i++)
+    if (scores[i] == best) n++;
+  const int pick = RandMod(n);
+  int seen = 0;
+  for (int i = 0; i < count; i++)
+    if (scores[i] == best) {
+      if (seen == pick) return i;
+      seen++;
+    }
+  return -1;
+}
+
 // ---- loop, segment and scored finders ---------------------------------------------------------
 
 uint8_t PlainLoopFind(int id) {
@@ -117,34 +138,15 @@ static int gPlainSaved[4][10][17][9];
 // The best of the box scan's scores, ties by one draw in scan order; stores
 // it directly. 1 when the best is above 0.
 static uint8_t PlainBoxPick(int id) {
-  int best = 0;
-  for (int turn = 0; turn < 4; turn++)
-    for (int y = 0; y <= 9; y++)
-      for (int x = 0; x <= 16; x++)
-        if (gPlainScores[turn][y][x] > best) best = gPlainScores[turn][y][x];
-  if (best == 0) return 0;
-  int n = 0;
-  for (int turn = 0; turn < 4; turn++)
-    for (int y = 0; y <= 9; y++)
-      for (int x = 0; x <= 16; x++)
-        if (gPlainScores[turn][y][x] == best) n++;
-  const int pick = RandMod(n);
-  int i = 0;
-  for (int turn = 0; turn < 4; turn++)
-    for (int y = 0; y <= 9; y++)
-      for (int x = 0; x <= 16; x++) {
-        if (gPlainScores[turn][y][x] != best) continue;
-        if (i == pick) {
-          gOverride.x = x;
-          gOverride.y = y;
-          gOverride.type = id;
-          gOverride.found = 1;
-          PlainTemplateWrite(id, gPlainSaved[turn][y][x]);
-          return 1;
-        }
-        i++;
-      }
-  return 0;
+  const int i = PlainBestDrawn(&gPlainScores[0][0][0], 4 * 10 * 17, 0);
+  if (i < 0) return 0;
+  const int turn = i / (10 * 17), y = i / 17 % 10, x = i % 17;
+  gOverride.x = x;
+  gOverride.y = y;
+  gOverride.type = id;
+  gOverride.found = 1;
+  PlainTemplateWrite(id, gPlainSaved[turn][y][x]);
+  return 1;
 }
 
 static void PlainBoxTablesClear() {
@@ -280,26 +282,11 @@ uint8_t PlainDropletFind(int id) {
 // The best score stored in the mask of (cx - 1, cy - 1) over the field
 // cells, row by row, ties by one draw.
 static void PlainMaskPick(int id) {
-  int best = 0;
+  int scores[8][15];
   for (int cy = 1; cy <= 8; cy++)
-    for (int cx = 1; cx <= 15; cx++)
-      if (gSky[cx - 1][cy - 1].inLoop > best) best = gSky[cx - 1][cy - 1].inLoop;
-  if (best <= 0) return;
-  int n = 0;
-  for (int cy = 1; cy <= 8; cy++)
-    for (int cx = 1; cx <= 15; cx++)
-      if (gSky[cx - 1][cy - 1].inLoop == best) n++;
-  const int pick = RandMod(n);
-  int i = 0;
-  for (int cy = 1; cy <= 8; cy++)
-    for (int cx = 1; cx <= 15; cx++)
-      if (gSky[cx - 1][cy - 1].inLoop == best) {
-        if (i == pick) {
-          PlainOverrideSet(cx - 1, cy - 1, id);
-          return;
-        }
-        i++;
-      }
+    for (int cx = 1; cx <= 15; cx++) scores[cy - 1][cx - 1] = gSky[cx - 1][cy - 1].inLoop;
+  const int i = PlainBestDrawn(&scores[0][0], 8 * 15, 0);
+  if (i >= 0) PlainOverrideSet(i % 15, i / 15, id);
 }
 
 static int PlainStarScore(int cx, int cy) {
@@ -420,31 +407,12 @@ uint8_t PlainRotatorFind(int id) {
       }
     SegmentTemplateRotate(id);
   }
-  int best = 0;
-  for (int d = 0; d < 2; d++)
-    for (int cy = 1; cy <= 8; cy++)
-      for (int cx = 1; cx <= 15; cx++)
-        if (score[d][cy][cx] > best) best = score[d][cy][cx];
-  if (best == 0) return 1;
-  int n = 0;
-  for (int d = 0; d < 2; d++)
-    for (int cy = 1; cy <= 8; cy++)
-      for (int cx = 1; cx <= 15; cx++)
-        if (score[d][cy][cx] == best) n++;
-  const int pick = RandMod(n);
-  int i = 0;
-  for (int d = 0; d < 2; d++)
-    for (int cy = 1; cy <= 8; cy++)
-      for (int cx = 1; cx <= 15; cx++) {
-        if (score[d][cy][cx] != best) continue;
-        if (i == pick) {
-          PlainOverrideSet(cx - 1, cy - 1, id);
-          gSegmentShapes[id][1][1] = code[d];
-          gOverride.piece[4] = code[d];
-          return 1;
-        }
-        i++;
-      }
+  const int i = PlainBestDrawn(&score[0][0][0], 2 * 9 * 16, 0);
+  if (i < 0) return 1;
+  const int d = i / (9 * 16), cy = i / 16 % 9, cx = i % 16;
+  PlainOverrideSet(cx - 1, cy - 1, id);
+  gSegmentShapes[id][1][1] = code[d];
+  gOverride.piece[4] = code[d];
   return 1;
 }
 
@@ -553,14 +521,8 @@ int PlainMorphBestShape(int x, int y, int *out) {
           if (!PlainInside(x, y, side) || PlainNeighbourKind(x, y, side) == 0) s[k] = (int)(s[k] * 0.75);
     }
   }
-  int max = -6;
-  for (int k = 1; k <= 7; k++)
-    if (s[k] > max) max = s[k];
-  int tied[7], count = 0;
-  for (int k = 1; k <= 7; k++)
-    if (s[k] == max) tied[count++] = k;
-  const int pick = RandMod(count);
-  const int kind = count > 0 ? tied[pick] : 0;
+  // Every kind scores -5 or more, so one is always drawn.
+  const int kind = 1 + PlainBestDrawn(&s[1], 7, -6);
   static const int kBonus[5] = {1, 20, 40, 30, 50};
   if (out) *out = s[kind] + kBonus[n];
   return kind;
@@ -568,28 +530,10 @@ int PlainMorphBestShape(int x, int y, int *out) {
 
 uint8_t PlainMorphFind(int id) {
   static int v[9][16];
-  int best = 0;
   for (int y = 1; y <= 8; y++)
-    for (int x = 1; x <= 15; x++) {
-      PlainMorphBestShape(x, y, &v[y][x]);
-      if (v[y][x] > best) best = v[y][x];
-    }
-  if (best <= 0) return 1;
-  int n = 0;
-  for (int y = 1; y <= 8; y++)
-    for (int x = 1; x <= 15; x++)
-      if (v[y][x] == best) n++;
-  const int pick = RandMod(n);
-  int i = 0;
-  for (int y = 1; y <= 8; y++)
-    for (int x = 1; x <= 15; x++)
-      if (v[y][x] == best) {
-        if (i == pick) {
-          PlainOverrideSet(x - 1, y - 1, id);
-          return 1;
-        }
-        i++;
-      }
+    for (int x = 1; x <= 15; x++) PlainMorphBestShape(x, y, &v[y][x]);
+  const int i = PlainBestDrawn(&v[0][0], 9 * 16, 0);
+  if (i >= 0) PlainOverrideSet(i % 16 - 1, i / 16 - 1, id);
   return 1;
 }
 
