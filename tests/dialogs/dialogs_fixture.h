@@ -32,6 +32,13 @@
 
 constexpr uint32_t kDlgFontBase = 2000;
 
+// Named pictures of the dialogs' art: of the pieces strip's second frame
+// (the key pictures and labels), of the text-field image (caret and key caps).
+inline tQuadRegion PiecesPicture(const char* label) { return ArtFrameRegion("regbitar.tga", label, 256); }
+inline tQuadRegion TextBoxPicture(const char* label) {
+  return ArtQuadRegion("textrutor_markor.tga", label, 64, 64);
+}
+
 // One line of text as the gfx fake saw it.
 struct tDrawnText {
   std::string text;

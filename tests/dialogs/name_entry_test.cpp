@@ -106,13 +106,11 @@ TEST_F(NameEntryTest, MedalFollowsTheBetterPlacementOrARecord) {
   const struct {
     int local, net, netRecords;
     uint8_t holder;
-    int slot;
-    double u0;
+    const char* medal;  // first and second in the medals' first frame, third in the second
   } cases[] = {
-      {1, 0, 0, 0, kTexPrizes, 0},        {2, 0, 0, 0, kTexPrizes, 0.5},     {0, 2, 0, 0, kTexPrizes, 0.5},
-      {2, 6666, 0, 0, kTexPrizes, 0.5},   {0, 1, 0, 0, kTexPrizes, 0},       {3, 0, 0, 0, kTexPrizes + 1, 0.5},
-      {0, 0, 0, 0, kTexPrizes + 1, 0.5},  {7, 0, 0, 1, kTexPrizes, 0},       {7, 0, 0x104, 0, kTexPrizes, 0},
-      {7, 0, 0x100, 0, kTexPrizes + 1, 0.5},
+      {1, 0, 0, 0, "first"},     {2, 0, 0, 0, "second"},    {0, 2, 0, 0, "second"}, {2, 6666, 0, 0, "second"},
+      {0, 1, 0, 0, "first"},     {3, 0, 0, 0, "third"},     {0, 0, 0, 0, "third"},  {7, 0, 0, 1, "first"},
+      {7, 0, 0x104, 0, "first"}, {7, 0, 0x100, 0, "third"},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -129,10 +127,9 @@ TEST_F(NameEntryTest, MedalFollowsTheBetterPlacementOrARecord) {
       const int slot = QuadSlot(q);
       if (slot != kTexPrizes && slot != kTexPrizes + 1) continue;
       found++;
-      EXPECT_EQ(slot, c.slot) << c.local << " " << c.net;
-      EXPECT_EQ(q.s0, c.u0) << c.local << " " << c.net;
-      EXPECT_EQ(q.x, 257);
-      EXPECT_EQ(q.y, 144);
+      SCOPED_TRACE(std::to_string(c.local) + " " + std::to_string(c.net));
+      const int frame = c.medal == std::string("third") ? 1 : 0;
+      ExpectQuadRegion(q, {kTexPrizes + frame, 257, 144, 0, 0, 64, 128}, ArtFrameRegion("priser.tga", c.medal, 128));
     }
     EXPECT_EQ(found, 1);
     TearDown();

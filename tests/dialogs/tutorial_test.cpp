@@ -419,7 +419,7 @@ TEST_F(TutorialTest, TheExtrasDrawTheMascotAndKeyCapsAndLeaveTheColourWhite) {
       const int slot = QuadSlot(gQuadRecorder.quads[i]);
       mascots += slot == kTexTutorialChibi;
       const tQuad& q = gQuadRecorder.quads[i];
-      caps += slot == kTexRegularPieces + 1 && q.right - q.left == 22 && q.t0 == 0.9140625 && q.s1 == 0.0859375;
+      caps += QuadShows(q, kTexRegularPieces + 1, PiecesPicture("key cap")) && q.right - q.left == 22;
     }
     EXPECT_EQ(mascots, c.mascots);
     if (c.caps >= 0) {  // page 2's controls diagram draws caps of its own

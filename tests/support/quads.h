@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "render/quad_backend.h"
+#include "resources/font.h"
 #include "tools/mkdata/regions.h"
 
 constexpr uint32_t kQuadSlotName0 = 1000;
@@ -78,6 +79,14 @@ inline tQuadRegion ArtFrameRegion(const char* image, const char* label, int fram
   r.x1 -= left;
   if (r.x1 > frameSize) ADD_FAILURE() << label << " of " << image << " crosses a frame's edge";
   return r;
+}
+
+// The cell of glyph (a glyph number of resources/font.h) of the font style
+// in the font atlas: each style's rows of cells follow the last style's.
+inline tQuadRegion FontGlyphRegion(int glyph, int style = 0) {
+  const int cell = style * kFontGlyphsPerStyle + glyph;
+  const int x0 = cell % kFontCellsPerRow * kFontCellWidth, y0 = cell / kFontCellsPerRow * kFontCellHeight;
+  return {x0, y0, x0 + kFontCellWidth, y0 + kFontCellHeight, kFontAtlasSize, kFontAtlasSize};
 }
 
 // The region read from right to left: the picture drawn mirrored.
