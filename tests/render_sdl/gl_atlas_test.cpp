@@ -38,11 +38,7 @@ class GlAtlasTest : public testing::Test {
     PictureUpload(names[0], 40, kGfxWrapClamp);
     PictureUpload(names[1], 200, kGfxWrapClamp);
     PictureUpload(names[2], 120, kGfxWrapRepeat);
-    GfxClearColor(0, 0, 0, 1);
-    GfxClear();
-    GfxLoadIdentity();
-    GfxEnable(kGfxBlend);
-    GfxEnable(kGfxAlphaTest);
+    GlQuadCanvasClear();
   }
 
   void TearDown() override {
