@@ -1,6 +1,6 @@
 // The quad batch's texture atlases on real OpenGL: quads from different
-// small pictures drawn 1:1 go out as one draw and show exactly their own
-// texels; quads that tile a picture, are filtered between texels, or come
+// small pictures drawn 1:1 (also turned by quarter turns) go out as one
+// draw and show exactly their own texels; quads that tile a picture, are filtered between texels, or come
 // from a picture uploaded again are drawn as before.
 #include "gl_fixture.h"
 #include "platform/sdl/sdl_internal.h"
@@ -75,6 +75,23 @@ TEST_F(GlAtlasTest, OneToOneQuadsOfDifferentPicturesShareOneDraw) {
   EXPECT_NEAR(fill.r, 128, 1);
   EXPECT_NEAR(fill.g, 64, 1);
   EXPECT_EQ(fill.b, 255);
+}
+
+TEST_F(GlAtlasTest, AQuarterTurnedOneToOneQuadShowsItsTexelsExactly) {
+  gSdlGfxStats = {};
+  QuadDraw(names[0], 200, 200, 0, 0, 0, kSide, kSide);
+  QuadDraw(names[1], 300, 200, 90, 0, 0, kSide, kSide);  // a quarter turn counter-clockwise
+  GfxQuadsFlush();
+  EXPECT_EQ(gSdlGfxStats.draws, 1);
+  // texel (col, row) turns to the pixel row places right of the anchor and
+  // col + 1 places above it
+  for (int row = 0; row < kSide; row++)
+    for (int col = 0; col < kSide; col++) {
+      const tPixel p = PixelAt(300 + row, 200 - col - 1);
+      ASSERT_EQ(p.r, col * 30 + 5) << "column " << col << " row " << row;
+      ASSERT_EQ(p.g, row * 30 + 5) << "column " << col << " row " << row;
+      ASSERT_EQ(p.b, 200);
+    }
 }
 
 TEST_F(GlAtlasTest, TilingAndFilteredQuadsUseTheirOwnTexture) {
