@@ -69,13 +69,23 @@ static void BatchDraw() {
     if (blend) glDisable(GL_BLEND);
     if (alphaTest) glDisable(GL_ALPHA_TEST);
   }
+  // Texels times white are the texels: a run all in white takes them as
+  // they are, which spares the renderer the colour of every pixel.
+  bool plain = gBatch.texture != 0;
+  for (int i = 0; plain && i < gBatch.count * 16; i++) plain = gBatch.colours[i] == 1.0f;
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
+  if (plain) {
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glColor4f(1, 1, 1, 1);  // the alpha of a picture without one
+  } else {
+    glEnableClientState(GL_COLOR_ARRAY);
+  }
   glVertexPointer(2, GL_FLOAT, 0, gBatch.corners);
   glTexCoordPointer(2, GL_FLOAT, 0, gBatch.texels);
   glColorPointer(4, GL_FLOAT, 0, gBatch.colours);
   glDrawArrays(GL_QUADS, 0, gBatch.count * 4);
+  if (plain) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glDisableClientState(GL_COLOR_ARRAY);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);

@@ -106,4 +106,30 @@ TEST_F(GlQuadTest, BatchedQuadsKeepThePaintersOrderAndTheCurrentColour) {
   DrawColourSet(1, 1, 1, 1);
 }
 
+TEST_F(GlQuadTest, WhiteQuadsShowTheirTexelsAndTintedOnesTheirTint) {
+  // an RGB picture in one colour: drawn in white it lands as its texels,
+  // 1:1 or scaled (blended, since the scaled edges meet the border),
+  // whatever alpha other drawing left current; a tint darkens it
+  uint32_t rgb = 0;
+  const uint8_t texels[2 * 2 * 3] = {200, 100, 50, 200, 100, 50, 200, 100, 50, 200, 100, 50};
+  GfxTexturesCreate(&rgb, 1);
+  GfxTextureBind(rgb);
+  GfxTextureUpload(2, 2, 3, texels);
+  GfxTextureParams(kGfxWrapClamp);
+  GfxColor(1, 1, 1, 0.25);  // a stray current alpha
+  DrawColourSet(1, 1, 1, 1);
+  QuadDraw(rgb, 100, 300, 0, 0, 0, 2, 2);
+  QuadDraw(rgb, 120, 300, 0, 0, 0, 16, 16);
+  QuadDraw(rgb, 150, 300, 0, 0, 0, 2, 2, 0, 0, 1, 1, 0.5, 0.5, 0.5, 1);
+  for (const tPixel p : {PixelAt(100, 300), PixelAt(128, 308)}) {
+    EXPECT_EQ(p.r, 200);
+    EXPECT_EQ(p.g, 100);
+    EXPECT_EQ(p.b, 50);
+  }
+  const tPixel tinted = PixelAt(150, 300);
+  EXPECT_NEAR(tinted.r, 100, 1);
+  EXPECT_NEAR(tinted.g, 50, 1);
+  GfxTexturesDelete(&rgb, 1);
+}
+
 }  // namespace
