@@ -28,12 +28,20 @@ pixel() {
   convert "$SCREENS/$1.png" -crop "1x1+$2+$3" -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
 }
 
-# name_entry NAME / scores_open NAME: the screenshot shows the name entry
-# (a patch of its cream, which no pipe on the sky fills) / the top-scores
-# dialog (its pale panel covers the counters).
+# name_entry NAME / game_screen NAME / scores_open NAME: the screenshot
+# shows the name entry (a patch of its cream, which no pipe on the sky
+# fills) / the game's counters / the top-scores dialog (its pale panel
+# covers the counters).
 name_entry() {
   above "$(convert "$SCREENS/$1.png" -crop "$NAME_ENTRY_AREA" +repage \
     -fx 'r > 0.92 && g > 0.9 && b > 0.78 && b < 0.92 ? 1 : 0' -format '%[fx:mean]' info:)" 0.9
+}
+game_screen() {
+  local rgb
+  rgb="$(pixel "$1" "$HUD_X" "$HUD_Y")"
+  # shellcheck disable=SC2086
+  set -- $rgb
+  [ "$1" -gt 100 ] && [ "$1" -lt 145 ] && [ "$2" -gt 110 ] && [ "$2" -lt 160 ] && [ "$3" -gt 135 ] && [ "$3" -lt 185 ]
 }
 scores_open() {
   local rgb
@@ -41,6 +49,21 @@ scores_open() {
   # shellcheck disable=SC2086
   set -- $rgb
   [ "$1" -gt 200 ]
+}
+
+# wait_dialog WINDOW NAME open|closed: waits until the middle of the window
+# is the dialogs' pale panel (open) or not (closed). The title's animations
+# (the drifting balloon) never paint that colour.
+wait_dialog() {
+  local pale
+  for _ in $(seq 150); do
+    shot "$1" "$2"
+    pale="$(convert "$SCREENS/$2.png" -crop 300x100+250+250 +repage \
+      -fx 'r > 0.85 && r < 0.95 && g > 0.96 && b > 0.96 ? 1 : 0' -format '%[fx:mean]' info:)"
+    if [ "$3" = open ]; then above "$pale" 0.5 && return 0; else above 0.1 "$pale" && return 0; fi
+    sleep 0.1
+  done
+  fail "no dialog is $3 ($2)"
 }
 
 # greens NAME ROW: pixels of table row ROW (1 to 10) of NAME.png drawn in
@@ -114,23 +137,28 @@ wait_picture "$wid" scores-loading
 wait_change "$wid" scores-title "$SCREENS/scores-loading.png"
 sleep 1
 shot "$wid" scores-title
-panel scores-title
 
 # The empty lists first, as a reference for the rows.
 press "$wid" t
-wait_panel "$wid" scores-empty scores-title far
+wait_dialog "$wid" scores-empty open
 sleep 0.5
 shot "$wid" scores-empty
 [ -z "$(lit_row scores-empty)" ] || fail "a row is lit in the empty lists"
 click "$wid" 150 522  # Close
-wait_panel "$wid" scores-title-again scores-title near
+wait_dialog "$wid" scores-title-again closed
 
 # play_game: one game from the title to its end; true when it asked for a
 # name (false when the scores showed at once: the search had placed half of
 # the segments after all).
 play_game() {
   hold_seen "$wid" Return
-  wait_area "$wid" scores-game scores-title 800x600+0+0
+  local playing=""
+  for _ in $(seq 200); do  # the game's counters stand where the title has grass
+    shot "$wid" scores-game
+    game_screen scores-game && playing=1 && break
+    sleep 0.1
+  done
+  [ -n "$playing" ] || fail "Enter on the title started no game"
   xdotool mousemove --window "$wid" 400 500  # off the sky: the search places the segments
   sleep 3  # the ready sign
   shot "$wid" scores-game
@@ -214,7 +242,7 @@ for game in 1 2 3; do
   fi
   echo "scores: game $game went to the lists without a name entry; another game" >&2
   press "$wid" Return  # the top scores close: back to the title
-  wait_panel "$wid" scores-title-again scores-title near
+  wait_dialog "$wid" scores-title-again closed
   sleep 1
 done
 [ -n "$asked" ] || fail "no game asked for a name"
@@ -264,7 +292,7 @@ panel scores-medium
 turn "$wid" scores-global-again scores-medium 7
 
 press "$wid" Return  # the top scores close: back to the title
-wait_panel "$wid" scores-title-after scores-title near
+wait_dialog "$wid" scores-title-after closed
 sleep 1
 quit_by_escape "$wid"
 wait_exit
@@ -285,9 +313,8 @@ wait_picture "$wid" scores-restart-loading
 wait_change "$wid" scores-restart "$SCREENS/scores-restart-loading.png"
 sleep 1
 shot "$wid" scores-restart
-panel scores-restart
 press "$wid" t
-wait_panel "$wid" scores-restart-local scores-restart far
+wait_dialog "$wid" scores-restart-local open
 sleep 0.5
 shot "$wid" scores-restart-local
 [ -z "$(lit_row scores-restart-local)" ] || fail "a row is lit in the top scores opened from the title"
@@ -297,12 +324,12 @@ row_band scores-empty "$row"
 above "$(difference "$SCREENS/scores-restart-local-row.png" "$SCREENS/scores-empty-row.png")" 0.05 ||
   fail "row $row shows nothing of the saved game after the restart"
 click "$wid" 150 522  # Close
-wait_panel "$wid" scores-restart-closed scores-restart near
+wait_dialog "$wid" scores-restart-closed closed
 sleep 0.5
 
 # The tutorial on its stored page, then every page by tabs, digits and arrows.
 press "$wid" h
-wait_panel "$wid" scores-tutorial-1 scores-restart far
+wait_dialog "$wid" scores-tutorial-1 open
 sleep 0.5
 shot "$wid" scores-tutorial-1
 panel scores-tutorial-1
@@ -368,7 +395,7 @@ sleep 0.5
 shot "$wid" scores-tutorial-reopened
 
 press "$wid" Return  # the tutorial closes
-wait_panel "$wid" scores-restart-end scores-restart near
+wait_dialog "$wid" scores-restart-end closed
 sleep 0.5
 quit_by_escape "$wid"
 wait_exit
