@@ -4,7 +4,8 @@
 // together. Below this point a quad may be left out or made smaller, never
 // changed in what it shows: quads of no area and wholly transparent
 // textures are skipped, a quad is trimmed to its texture's visible texels,
-// those whose texels land 1:1 on whole pixels use nearest filtering, and
+// those whose texels land 1:1 on whole pixels (unturned or turned by whole
+// quarter turns, which are then turned exactly) use nearest filtering, and
 // wholly opaque ones whose edges never sample the border draw without
 // blending.
 #include <cmath>
@@ -60,6 +61,15 @@ static bool AxisTrim(double* p0, double* p1, double* c0, double* c1, int size, d
 
 static bool Whole(double v) { return v == std::floor(v); }
 
+// The angle as a whole number of quarter turns counter-clockwise, 0..3;
+// -1 for any other angle.
+static int QuarterTurns(double degrees) {
+  const double turns = degrees / 90.0;
+  if (turns != std::floor(turns) || std::fabs(turns) > 1e6) return -1;
+  const int n = (int)std::fmod(turns, 4.0);
+  return n < 0 ? n + 4 : n;
+}
+
 void QuadGlEmit(const tQuad* q, uint8_t ownColour) {
   if (q->left == q->right || q->top == q->bottom) return;
   const tGfxTextureFacts* facts = GfxTextureFactsGet(q->texture);
@@ -84,7 +94,8 @@ void QuadGlEmit(const tQuad* q, uint8_t ownColour) {
     VisibleSpan(facts->top, facts->bottom, facts->height, facts->repeat, &from, &to);
     if (!AxisTrim(&top, &bottom, &t0, &t1, facts->height, from, to)) return;
     // texels 1:1 on whole pixels: every pixel centre falls on a texel centre
-    if (q->angle == 0 && GfxPixelExact() && Whole(q->x + left) && Whole(q->y + top) &&
+    // (a quarter turn keeps the grid when it is turned exactly)
+    if (QuarterTurns(q->angle) >= 0 && GfxPixelExact() && Whole(q->x + left) && Whole(q->y + top) &&
         Whole(q->x + right) && Whole(q->y + bottom) && Whole(s0 * facts->width) &&
         Whole(t0 * facts->height) &&
         std::fabs(right - left) == std::fabs(s1 - s0) * facts->width &&
@@ -106,10 +117,14 @@ void QuadGlEmit(const tQuad* q, uint8_t ownColour) {
   const float dx[4] = {(float)left, (float)left, (float)right, (float)right};
   const float dy[4] = {(float)-top, (float)-bottom, (float)-bottom, (float)-top};
   float corners[8];
-  if (q->angle == 0) {
+  const int quarters = (flags & kGfxQuadNearest) ? QuarterTurns(q->angle) : (q->angle == 0 ? 0 : -1);
+  if (quarters >= 0) {
+    // a whole number of quarter turns, exactly, so that texels stay on the pixel grid
+    static const float kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+    const float cs = kCos[quarters], sn = kSin[quarters];
     for (int i = 0; i < 4; i++) {
-      corners[i * 2] = dx[i] + tx;
-      corners[i * 2 + 1] = dy[i] + ty;
+      corners[i * 2] = cs * dx[i] - sn * dy[i] + tx;
+      corners[i * 2 + 1] = sn * dx[i] + cs * dy[i] + ty;
     }
   } else {
     const float degrees = (float)q->angle;

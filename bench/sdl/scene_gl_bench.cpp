@@ -17,6 +17,7 @@
 #include "../scene_busy.h"
 #include "platform/gfx.h"
 #include "platform/os.h"
+#include "platform/sdl/sdl_internal.h"
 #include "platform/window.h"
 #include "render/effect_pools.h"
 #include "render/quad_backend.h"
@@ -89,6 +90,13 @@ static void SceneFrames(benchmark::State& state, void (*sceneSet)()) {
   QuadBackendSelect(kQuadBackendGl);
   GameSceneDraw(0);  // warm up: textures and state in place
   glFinish();
+  // one frame's traffic to OpenGL
+  gSdlGfxStats = {};
+  GameSceneDraw(0);
+  glFinish();
+  state.counters["draws"] = gSdlGfxStats.draws;
+  state.counters["binds"] = gSdlGfxStats.binds;
+  state.counters["quads"] = gSdlGfxStats.quads;
   const double cpu0 = ProcessCpuMs();
   for (auto _ : state) {
     GameSceneDraw(0);

@@ -1,11 +1,14 @@
 // OpenGL 1.1 back end of the graphics seam: immediate mode one to one, and
 // the quad batch drawn as vertex arrays. Every call other than the batch's
 // own draws the waiting quads first (GfxSync), so the order of drawing is
-// the order of the calls.
+// the order of the calls. Plain fills and quads drawn 1:1 come from the
+// texture atlases (gfx_atlas.cpp), so runs of different pictures share a
+// draw.
 #include "platform/gfx.h"
 
 #include <GL/gl.h>
 
+#include "platform/sdl/gfx_atlas.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/window.h"
 
@@ -25,6 +28,8 @@ static struct {
   uint32_t texture;
   uint8_t flags;
 } gBatch;
+
+tSdlGfxStats gSdlGfxStats;
 
 // Lifetime: the whole run. The current colour as last set, and whether GL
 // has yet to be told it (GfxQuadColour defers it).
@@ -48,7 +53,10 @@ static void BatchTextureFilterSet(uint32_t name, uint8_t nearest) {
 
 static void BatchDraw() {
   if (gBatch.count == 0) return;
+  gSdlGfxStats.draws++;
+  gSdlGfxStats.quads += gBatch.count;
   if (gBound != gBatch.texture) {
+    gSdlGfxStats.binds++;
     glBindTexture(GL_TEXTURE_2D, gBatch.texture);
     gBound = gBatch.texture;
   }
@@ -86,8 +94,17 @@ static void GfxSync() {
   }
 }
 
-void GfxQuadAdd(uint32_t texture, uint8_t flags, const float corners[8], const float texels[8],
+void GfxQuadAdd(uint32_t texture, uint8_t flags, const float corners[8], const float texelsIn[8],
                 const float colour[4]) {
+  float texels[8];
+  for (int i = 0; i < 8; i++) texels[i] = texelsIn[i];
+  // Plain fills and 1:1 quads sample exactly as they would from their own
+  // texture; linear filtering elsewhere would not, to the last bit.
+  const bool fill = texture == 0;
+  if (fill || (flags & kGfxQuadNearest)) texture = GfxAtlasRemap(texture, texels);
+  // A fill samples only white, whichever the filtering: it follows the run.
+  if (fill && texture != 0 && gBatch.count > 0 && gBatch.texture == texture)
+    flags = (uint8_t)((flags & ~kGfxQuadNearest) | (gBatch.flags & kGfxQuadNearest));
   if (gBatch.count > 0 && (gBatch.texture != texture || gBatch.flags != flags)) BatchDraw();
   if (gBatch.count == kBatchQuads) BatchDraw();
   gBatch.texture = texture;
@@ -140,6 +157,7 @@ void GfxTexturesCreate(uint32_t* names, int count) {
 void GfxTexturesDelete(const uint32_t* names, int count) {
   GfxSync();
   if (count > 0) glDeleteTextures(count, names);
+  GfxAtlasNamesDeleted(names, count);
   gBound = 0;  // a deleted name bound reverts to 0
 }
 
@@ -155,6 +173,7 @@ void GfxTextureUpload(int width, int height, int components, const uint8_t* pixe
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, components, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
   GfxTextureFactsNote(gBound, width, height, components, pixels);
+  GfxAtlasUploadNote(gBound, width, height, components, pixels);
 }
 
 void GfxTextureParams(tGfxWrap wrap) {
@@ -166,6 +185,11 @@ void GfxTextureParams(tGfxWrap wrap) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
   if (gBound < (uint32_t)kFilterNames) gNearest[gBound] = 0;
   GfxTextureWrapNote(gBound, wrap);
+  const uint32_t atlas = GfxAtlasParamsNote(gBound, wrap == kGfxWrapRepeat ? 1 : 0);
+  if (atlas != 0) {
+    if (atlas < (uint32_t)kFilterNames) gNearest[atlas] = 0;
+    glBindTexture(GL_TEXTURE_2D, gBound);
+  }
 }
 
 void GfxEnable(tGfxCap cap) {

@@ -46,3 +46,12 @@ bool SdlPointToGame(int* x, int* y);
 // around the picture in the back buffer.
 void SdlViewportApply();
 void SdlBarsClear();
+
+// gfx_gl.cpp: what the quad batch sent to OpenGL, counted since the last
+// clear (for benchmarks and tests).
+struct tSdlGfxStats {
+  int draws;   // vertex-array draws
+  int binds;   // texture switches among them
+  int quads;
+};
+extern tSdlGfxStats gSdlGfxStats;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/os.h"
+#include "platform/sdl/gfx_atlas.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/window.h"
 
@@ -187,6 +188,7 @@ void OsWindowDestroy() {
     SDL_GL_MakeCurrent(gSdlWindow, nullptr);
     SDL_GL_DeleteContext(gSdlContext);
     gSdlContext = nullptr;
+    GfxAtlasesForget();  // their textures went with the context
   }
   if (gSdlWindow) {
     SDL_DestroyWindow(gSdlWindow);

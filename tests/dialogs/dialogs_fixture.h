@@ -1,7 +1,8 @@
 // A quiet program state for the dialog toolkit: the fake OS for held keys,
 // the gfx fake for the drawn texts, the quad recorder for the images (slot
-// s named 1000 + s) and the fake audio for the sounds (support/
-// sound_listen.h). Events are built by hand and handed to DialogInput.
+// s named kQuadSlotName0 + s, support/quads.h) and the fake audio for the
+// sounds (support/sound_listen.h). Events are built by hand
+// (support/events.h) and handed to DialogInput.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,13 +25,19 @@
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "resources/textures.h"
+#include "support/events.h"
+#include "support/quads.h"
 #include "support/sound_listen.h"
 #include "title/title.h"
 
-constexpr uint32_t kDlgSlotName0 = 1000;
 constexpr uint32_t kDlgFontBase = 2000;
 
-inline int DlgSlotOf(uint32_t name) { return name == 0 ? -1 : (int)name - (int)kDlgSlotName0; }
+// Named pictures of the dialogs' art: of the pieces strip's second frame
+// (the key pictures and labels), of the text-field image (caret and key caps).
+inline tQuadRegion PiecesPicture(const char* label) { return ArtFrameRegion("regbitar.tga", label, 256); }
+inline tQuadRegion TextBoxPicture(const char* label) {
+  return ArtQuadRegion("textrutor_markor.tga", label, 64, 64);
+}
 
 // One line of text as the gfx fake saw it.
 struct tDrawnText {
@@ -78,30 +85,6 @@ inline int PuffsInUse() {
   return n;
 }
 
-// Events.
-inline tInputEvent Ev(int type, int x = 0, int y = 0) {
-  tInputEvent e = {};
-  e.type = type;
-  e.x = x;
-  e.y = y;
-  return e;
-}
-inline tInputEvent Char(int c) {
-  tInputEvent e = Ev(kEventChar);
-  e.character = c;
-  return e;
-}
-inline tInputEvent Key(int key) {
-  tInputEvent e = Ev(kEventKey);
-  e.key = key;
-  return e;
-}
-inline tInputEvent Move(int x, int y, bool left = false) {
-  tInputEvent e = Ev(kEventMouseMove, x, y);
-  e.leftButton = left ? 1 : 0;
-  return e;
-}
-
 class DialogTest : public ::testing::Test {
  protected:
   tDialog* d = nullptr;
@@ -113,7 +96,7 @@ class DialogTest : public ::testing::Test {
     gFontListBase = kDlgFontBase;
     QuadBackendSelect(kQuadBackendRecorder);
     QuadRecorderClear();
-    for (int s = 0; s < kTextureSlots; s++) gTextures[s] = kDlgSlotName0 + s;
+    for (int s = 0; s < kTextureSlots; s++) gTextures[s] = kQuadSlotName0 + s;
     SoundListen();
     AudioFakeReset();
     memset(&gSettings, 0, sizeof gSettings);

@@ -218,7 +218,7 @@ TEST_F(HintsTest, BoxGrowsWithItsLongerLineAndFramesIt) {
   double right = 0;
   for (int i = 0; i < gQuadRecorder.count; i++) {
     const tQuad& q = gQuadRecorder.quads[i];
-    if (DlgSlotOf(q.texture) != kTexDropdown) continue;
+    if (QuadSlot(q) != kTexDropdown) continue;
     parts++;
     if (q.x + q.right > right) right = q.x + q.right;
     EXPECT_DOUBLE_EQ(q.r, 0.93);

@@ -153,7 +153,7 @@ TEST_F(ListTest, AnOpenListIsDrawnOverTheWidgetsAfterIt) {
   Draw();
   int lastDropdown = -1, lastButton = -1;
   for (int i = 0; i < gQuadRecorder.count; i++) {
-    const int slot = DlgSlotOf(gQuadRecorder.quads[i].texture);
+    const int slot = QuadSlot(gQuadRecorder.quads[i]);
     if (slot == kTexDropdown) lastDropdown = i;
     if (slot == kTexCheckbox) lastButton = i;
   }
@@ -245,7 +245,7 @@ TEST_F(KeySlotTest, ClickingASlotDisarmsTheOthersAndDrawsTheArmedCapPressed) {
   std::vector<tDrawnText> texts = Draw();
   int pressedCaps = 0;
   for (int i = 0; i < gQuadRecorder.count; i++)
-    if (DlgSlotOf(gQuadRecorder.quads[i].texture) == kTexTextBoxes && gQuadRecorder.quads[i].s0 > 0.6) pressedCaps++;
+    pressedCaps += QuadShows(gQuadRecorder.quads[i], kTexTextBoxes, TextBoxPicture("key pressed"));
   EXPECT_EQ(pressedCaps, 1);
   EXPECT_EQ(FindText(texts, "F"), nullptr);  // armed and in its hidden phase
   EXPECT_NE(FindText(texts, "G"), nullptr);

@@ -71,7 +71,7 @@ TEST_F(NameEntryTest, WaitingGreyingAndCaptionsFollowTheRequest) {
       // In the last ticks nothing of the box is drawn, only the greyed button.
       gGameOverResult.nameDialogTimeout = 9;
       const std::vector<tDrawnText> texts = Draw();
-      for (int i = 0; i < gQuadRecorder.count; i++) EXPECT_EQ(DlgSlotOf(gQuadRecorder.quads[i].texture), kTexCheckbox);
+      for (int i = 0; i < gQuadRecorder.count; i++) EXPECT_EQ(QuadSlot(gQuadRecorder.quads[i]), kTexCheckbox);
       ASSERT_EQ(texts.size(), 1u);
       EXPECT_EQ(texts[0].text, "Done ");
     }
@@ -88,7 +88,7 @@ TEST_F(NameEntryTest, TheFullBoxReplaysOneMouseMoveOnceTheWaitEnds) {
   EXPECT_EQ(Button()->hover, 0);
   double top = 1000;
   for (int i = 0; i < gQuadRecorder.count; i++)
-    if (DlgSlotOf(gQuadRecorder.quads[i].texture) == kTexGreatScoreBg && gQuadRecorder.quads[i].y < top)
+    if (QuadSlot(gQuadRecorder.quads[i]) == kTexGreatScoreBg && gQuadRecorder.quads[i].y < top)
       top = gQuadRecorder.quads[i].y;
   EXPECT_EQ(top, 135 + 76);
   gGameOverResult.netQuery = 0;  // the reply placed the score
@@ -106,13 +106,11 @@ TEST_F(NameEntryTest, MedalFollowsTheBetterPlacementOrARecord) {
   const struct {
     int local, net, netRecords;
     uint8_t holder;
-    int slot;
-    double u0;
+    const char* medal;  // first and second in the medals' first frame, third in the second
   } cases[] = {
-      {1, 0, 0, 0, kTexPrizes, 0},        {2, 0, 0, 0, kTexPrizes, 0.5},     {0, 2, 0, 0, kTexPrizes, 0.5},
-      {2, 6666, 0, 0, kTexPrizes, 0.5},   {0, 1, 0, 0, kTexPrizes, 0},       {3, 0, 0, 0, kTexPrizes + 1, 0.5},
-      {0, 0, 0, 0, kTexPrizes + 1, 0.5},  {7, 0, 0, 1, kTexPrizes, 0},       {7, 0, 0x104, 0, kTexPrizes, 0},
-      {7, 0, 0x100, 0, kTexPrizes + 1, 0.5},
+      {1, 0, 0, 0, "first"},     {2, 0, 0, 0, "second"},    {0, 2, 0, 0, "second"}, {2, 6666, 0, 0, "second"},
+      {0, 1, 0, 0, "first"},     {3, 0, 0, 0, "third"},     {0, 0, 0, 0, "third"},  {7, 0, 0, 1, "first"},
+      {7, 0, 0x104, 0, "first"}, {7, 0, 0x100, 0, "third"},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -126,13 +124,12 @@ TEST_F(NameEntryTest, MedalFollowsTheBetterPlacementOrARecord) {
     int found = 0;
     for (int i = 0; i < gQuadRecorder.count; i++) {
       const tQuad& q = gQuadRecorder.quads[i];
-      const int slot = DlgSlotOf(q.texture);
+      const int slot = QuadSlot(q);
       if (slot != kTexPrizes && slot != kTexPrizes + 1) continue;
       found++;
-      EXPECT_EQ(slot, c.slot) << c.local << " " << c.net;
-      EXPECT_EQ(q.s0, c.u0) << c.local << " " << c.net;
-      EXPECT_EQ(q.x, 257);
-      EXPECT_EQ(q.y, 144);
+      SCOPED_TRACE(std::to_string(c.local) + " " + std::to_string(c.net));
+      const int frame = c.medal == std::string("third") ? 1 : 0;
+      ExpectQuadRegion(q, {kTexPrizes + frame, 257, 144, 0, 0, 64, 128}, ArtFrameRegion("priser.tga", c.medal, 128));
     }
     EXPECT_EQ(found, 1);
     TearDown();

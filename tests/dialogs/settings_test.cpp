@@ -506,7 +506,7 @@ TEST_F(SettingsTest, ControlsDiagramKeyboardAndMouseVariants) {
     int n = 0;
     for (int i = 0; i < gQuadRecorder.count; i++) {
       const tQuad& q = gQuadRecorder.quads[i];
-      if (DlgSlotOf(q.texture) == kTexRegularPieces + 1 && q.t0 == 234.0 / 256 && q.s0 == 0) n++;
+      if (QuadShows(q, kTexRegularPieces + 1, PiecesPicture("key cap"))) n++;
     }
     return n;
   };
@@ -541,21 +541,20 @@ TEST_F(SettingsTest, ControlsDiagramKeyboardAndMouseVariants) {
     std::vector<double> xs;
     for (int i = 0; i < gQuadRecorder.count; i++) {
       const tQuad& q = gQuadRecorder.quads[i];
-      if (DlgSlotOf(q.texture) == kTexRegularPieces + 1 && q.s0 == 52.0 / 256 && q.y > 270) xs.push_back(q.x);
+      if (QuadShows(q, kTexRegularPieces + 1, PiecesPicture("button")) && q.y > 270) xs.push_back(q.x);
     }
     return xs;
   };
   // The short "drop" and "turn" labels beside the two buttons (the turn label
   // by the wheel stands higher, above y 260).
-  auto label = [&](double t0) {
+  auto label = [&](const char* name) {
     for (int i = 0; i < gQuadRecorder.count; i++) {
       const tQuad& q = gQuadRecorder.quads[i];
-      if (DlgSlotOf(q.texture) == kTexRegularPieces + 1 && q.s0 == 78.0 / 256 && q.t0 == t0 && q.y > 260)
-        return q.x;
+      if (QuadShows(q, kTexRegularPieces + 1, PiecesPicture(name)) && q.y > 260) return q.x;
     }
     return -1.0;
   };
-  const double kDropLabel = 176.0 / 256, kTurnLabel = 162.0 / 256;
+  const char *kDropLabel = "drop short", *kTurnLabel = "turn short";
   texts = draw();
   EXPECT_EQ(caps(), 2);  // abandon and pause
   EXPECT_EQ(marks(), (std::vector<double>{180, 296}));
@@ -573,18 +572,15 @@ TEST_F(SettingsTest, MoveArrowsTakeTheirCellsAroundTheKeySlots) {
   MoveArrowsDraw(nullptr);
   ASSERT_EQ(gQuadRecorder.count, 11);
   const struct {
-    double s0, t0, x, y;
-  } want[11] = {{0, 0, 237, 206},       {0.25, 0, 282, 206},    {0.5, 0, 327, 206},     {0, 0.25, 193, 253},
-                {0.25, 0.25, 234, 252}, {0.5, 0.25, 330, 252},  {0.75, 0.25, 371, 253}, {0, 0.5, 237, 298},
-                {0.25, 0.5, 282, 298},  {0.5, 0.5, 327, 298},   {0.75, 0.5, 282, 339}};
+    const char* arrow;
+    double x, y;
+  } want[11] = {{"up-left", 237, 206},  {"up", 282, 206},   {"up-right", 327, 206},  {"turn ccw", 193, 253},
+                {"left", 234, 252},     {"right", 330, 252}, {"turn cw", 371, 253},  {"down-left", 237, 298},
+                {"down", 282, 298},     {"down-right", 327, 298}, {"drop", 282, 339}};
   for (int i = 0; i < 11; i++) {
-    const tQuad& q = gQuadRecorder.quads[i];
-    EXPECT_EQ(DlgSlotOf(q.texture), kTexArrows);
-    EXPECT_EQ(q.s0, want[i].s0) << i;
-    EXPECT_EQ(q.t0, want[i].t0) << i;
-    EXPECT_EQ(q.x, want[i].x) << i;
-    EXPECT_EQ(q.y, want[i].y) << i;
-    EXPECT_EQ(q.right - q.left, 16);
+    SCOPED_TRACE(want[i].arrow);
+    ExpectQuadRegion(gQuadRecorder.quads[i], {kTexArrows, want[i].x, want[i].y, 0, 0, 16, 16},
+                     ArtQuadRegion("massapilar.tga", want[i].arrow, 64, 64));
   }
 }
 

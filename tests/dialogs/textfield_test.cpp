@@ -167,7 +167,7 @@ TEST_F(TextFieldTest, DrawsSelectionTextAndCaret) {
       EXPECT_EQ(q.x, w->x + 6);
       EXPECT_EQ(q.right - q.left, TextWidth("abc"));
     }
-    if (DlgSlotOf(q.texture) == kTexTextBoxes && q.t0 > 0.6) caret++;
+    caret += QuadShows(q, kTexTextBoxes, TextBoxPicture("caret"));
   }
   EXPECT_EQ(plain, 1);
   EXPECT_EQ(caret, 1);

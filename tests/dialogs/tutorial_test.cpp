@@ -416,10 +416,10 @@ TEST_F(TutorialTest, TheExtrasDrawTheMascotAndKeyCapsAndLeaveTheColourWhite) {
     Draw();
     int mascots = 0, caps = 0;
     for (int i = 0; i < gQuadRecorder.count; i++) {
-      const int slot = DlgSlotOf(gQuadRecorder.quads[i].texture);
+      const int slot = QuadSlot(gQuadRecorder.quads[i]);
       mascots += slot == kTexTutorialChibi;
       const tQuad& q = gQuadRecorder.quads[i];
-      caps += slot == kTexRegularPieces + 1 && q.right - q.left == 22 && q.t0 == 0.9140625 && q.s1 == 0.0859375;
+      caps += QuadShows(q, kTexRegularPieces + 1, PiecesPicture("key cap")) && q.right - q.left == 22;
     }
     EXPECT_EQ(mascots, c.mascots);
     if (c.caps >= 0) {  // page 2's controls diagram draws caps of its own

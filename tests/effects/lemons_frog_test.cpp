@@ -1,6 +1,7 @@
 // The lemons for each life count, trembling, falling and growing; the frog's
 // whole timeline with its sign and the tokens that add to the combo.
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "effects_fixture.h"
@@ -333,10 +334,8 @@ TEST_F(Frog, SignTextShiftsByItsLength) {
       EXPECT_EQ(g.a, 0.5);
       EXPECT_EQ(g.b, 0.5);
       const bool digit = text[i] != '.';
-      const double u = digit ? (14.0 * (text[i] - '0') + 56) / 256 : 224.0 / 256;
-      EXPECT_DOUBLE_EQ(g.s0, u);
-      EXPECT_DOUBLE_EQ(g.s1, u + 14.0 / 256);
-      EXPECT_DOUBLE_EQ(g.t0, 51.0 / 256);
+      const int point = (int)(strchr(kFontPunctuation, '.') - kFontPunctuation);
+      ExpectQuadShows(g, kTexFont, FontGlyphRegion(digit ? kGlyphDigit0 + text[i] - '0' : kGlyphPunctuation + point));
       pen += digit ? 7 : 3;
     }
     EXPECT_EQ(gQuadRecorder.colour[3], 1) << "white again afterwards";

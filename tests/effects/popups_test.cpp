@@ -203,32 +203,33 @@ TEST_F(Popups, BonusPopupsStayOnTheScreen) {
 
 // The bonus text images are 128 pixels square, laid in rows of 25.
 constexpr int kTextImageSize = 128;
-constexpr int kTextSlot1 = 250;  // smatexter1.tga .. smatexter4.tga follow
+// The four text images, smatexter1.tga .. smatexter4.tga.
+constexpr int kTexts1 = kTexSmallTexts1, kTexts2 = kTexSmallTexts1 + 1, kTexts3 = kTexSmallTexts1 + 2,
+              kTexts4 = kTexSmallTexts1 + 3;
 
 static const char* const kTextImages[4] = {"smatexter1.tga", "smatexter2.tga", "smatexter3.tga",
                                            "smatexter4.tga"};
 
 static tQuadRegion TextRegion(int slot, const char* label) {
-  return ArtQuadRegion(kTextImages[slot - kTextSlot1], label, kTextImageSize, kTextImageSize);
+  return ArtQuadRegion(kTextImages[slot - kTexSmallTexts1], label, kTextImageSize, kTextImageSize);
 }
 
-// The new-combo line's name reaches past its art rectangle into the gap, and
-// the point is drawn with the gap and the rest of its row around it.
-constexpr tQuadRegion kNewComboName = {0, 75, 79, 100, kTextImageSize, kTextImageSize};
-constexpr tQuadRegion kPointSpan = {64, 75, 128, 100, kTextImageSize, kTextImageSize};
+// The new-combo line's name reaches past its art rectangle into the gap
+// ("new combo line"), and the point is drawn with the gap and the rest of its
+// row around it ("point span").
 
 struct tNameCase {
   int kind, variant;
   int slot;
-  const char* label;  // the art's rectangle; null: kNewComboName
+  const char* label;  // the art's rectangle
   int xOffset;
 };
 
 TEST_F(Popups, BonusNameSpans) {
   const tNameCase cases[] = {
-      {-1, 50, 252, nullptr, 2},         {-1, 51, 252, "combo total", 2}, {0, 51, 250, "clarity", 1},
-      {4, 51, 252, "speed", -71},        {5, 50, 250, "size", -82},       {7, 51, 251, "style", -75},
-      {11, 51, 250, "corner", -62},      {13, 51, 251, "cleanse", -51},   {17, 50, 252, "survival", 1},
+      {-1, 50, kTexts3, "new combo line", 2}, {-1, 51, kTexts3, "combo total", 2}, {0, 51, kTexts1, "clarity", 1},
+      {4, 51, kTexts3, "speed", -71},         {5, 50, kTexts1, "size", -82},       {7, 51, kTexts2, "style", -75},
+      {11, 51, kTexts1, "corner", -62},       {13, 51, kTexts2, "cleanse", -51},   {17, 50, kTexts3, "survival", 1},
   };
   for (const tNameCase& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -236,7 +237,7 @@ TEST_F(Popups, BonusNameSpans) {
     BonusPopupSpawn(290, 300, c.kind, c.variant == 50, 1.5);
     const tBonusPopup& p = gBonusPopups[0];
     BonusPopupsDraw();
-    const tQuadRegion region = c.label ? TextRegion(c.slot, c.label) : kNewComboName;
+    const tQuadRegion region = TextRegion(c.slot, c.label);
     ExpectQuadRegion(gQuadRecorder.quads[0],
                      {c.slot, p.x - 66 + c.xOffset, p.y - 38, (double)region.x0, -25,
                       (double)region.x1, 0},
@@ -251,20 +252,20 @@ TEST_F(Popups, BonusValueRow) {
   BonusPopupsDraw();
   const std::vector<tQuad> q = Recorded();
   ASSERT_EQ(q.size(), 5u);
-  ExpectQuadRegion(q[1], {253, p.x - 66, p.y - 20, 0, -25, 128, 0},
-                   TextRegion(253, "value row"));
+  ExpectQuadRegion(q[1], {kTexts4, p.x - 66, p.y - 20, 0, -25, 128, 0},
+                   TextRegion(kTexts4, "value row"));
   const double base = p.x + 20;
-  ExpectQuadRegion(q[2], {253, base, p.y - 21, -12, -25, 0, 0}, TextRegion(253, "2"));
-  ExpectQuadRegion(q[3], {252, base + 10, p.y - 21, -30, -25, 34, 0}, kPointSpan);
-  ExpectQuadRegion(q[4], {253, base + 16, p.y - 21, -12, -25, 0, 0}, TextRegion(253, "5"));
+  ExpectQuadRegion(q[2], {kTexts4, base, p.y - 21, -12, -25, 0, 0}, TextRegion(kTexts4, "2"));
+  ExpectQuadRegion(q[3], {kTexts3, base + 10, p.y - 21, -30, -25, 34, 0}, TextRegion(kTexts3, "point span"));
+  ExpectQuadRegion(q[4], {kTexts4, base + 16, p.y - 21, -12, -25, 0, 0}, TextRegion(kTexts4, "5"));
 
   // The new look's value row comes from the third image.
   EffectsStateReset();
   BonusPopupSpawn(290, 300, 3, 1, 1.5);
   BonusPopupsDraw();
   ExpectQuadRegion(Recorded()[1],
-                   {252, gBonusPopups[0].x - 66, gBonusPopups[0].y - 20, 0, -25, 128, 0},
-                   TextRegion(252, "value row (new)"));
+                   {kTexts3, gBonusPopups[0].x - 66, gBonusPopups[0].y - 20, 0, -25, 128, 0},
+                   TextRegion(kTexts3, "value row (new)"));
 
   // A zero digit is the tenth strip; a combo total has no row and sits higher.
   EffectsStateReset();
@@ -273,10 +274,10 @@ TEST_F(Popups, BonusValueRow) {
   const std::vector<tQuad> t = Recorded();
   ASSERT_EQ(t.size(), 5u) << "name, '1', '0', '.', '0'";
   const double totalBase = gBonusPopups[0].x + 20 + 9, totalLine = gBonusPopups[0].y - 38;
-  ExpectQuadRegion(t[1], {253, totalBase, totalLine, -12, -25, 0, 0}, TextRegion(253, "1"));
-  ExpectQuadRegion(t[2], {253, totalBase + 8, totalLine, -12, -25, 0, 0}, TextRegion(253, "0"));
-  ExpectQuadRegion(t[3], {252, totalBase + 18, totalLine, -30, -25, 34, 0}, kPointSpan);
-  ExpectQuadRegion(t[4], {253, totalBase + 24, totalLine, -12, -25, 0, 0}, TextRegion(253, "0"));
+  ExpectQuadRegion(t[1], {kTexts4, totalBase, totalLine, -12, -25, 0, 0}, TextRegion(kTexts4, "1"));
+  ExpectQuadRegion(t[2], {kTexts4, totalBase + 8, totalLine, -12, -25, 0, 0}, TextRegion(kTexts4, "0"));
+  ExpectQuadRegion(t[3], {kTexts3, totalBase + 18, totalLine, -30, -25, 34, 0}, TextRegion(kTexts3, "point span"));
+  ExpectQuadRegion(t[4], {kTexts4, totalBase + 24, totalLine, -12, -25, 0, 0}, TextRegion(kTexts4, "0"));
 }
 
 TEST_F(Popups, BonusFadesInRisesAndEnds) {

@@ -23,6 +23,7 @@
 #include "sky/sky_rules_fixture.h"  // SegmentPlace
 #include "sky/sky_text.h"
 #include "title/title.h"
+#include "support/messages.h"
 
 // Key bindings of the tests (stored codes are virtual keys for letters).
 constexpr int kTestKeyDrop = 'D';
@@ -73,27 +74,6 @@ inline void GameFlowReset() {
 inline void ClockSet(double ms) { gFakeOs.counter = (uint64_t)(ms * 1000.0); }
 inline void KeyHold(int vk, bool down = true) { gFakeOs.keys[vk] = down ? 1 : 0; }
 inline void KeysRelease() { memset(gFakeOs.keys, 0, sizeof gFakeOs.keys); }
-
-inline void MessagePush(int kind, int x = 0, int y = 0, int buttons = 0) {
-  tOsMessage msg = {};
-  msg.kind = kind;
-  msg.x = x;
-  msg.y = y;
-  msg.buttons = buttons;
-  FakeMessagePush(msg);
-}
-inline void CharPush(int character) {
-  tOsMessage msg = {};
-  msg.kind = kMsgChar;
-  msg.character = character;
-  FakeMessagePush(msg);
-}
-inline void WheelPush(int delta) {
-  tOsMessage msg = {};
-  msg.kind = kMsgWheel;
-  msg.wheelDelta = delta;
-  FakeMessagePush(msg);
-}
 
 // A running regular game whose segment steers at once (the ready sign has
 // rested), without the first spawn's random deal.

@@ -127,12 +127,7 @@ inline tScriptedGame ScriptedGameRun(int type, uint32_t seed, const tHands& hand
     if (gScore.gameOver || gDialog) {  // cut the delay, leave the name entry, close the scores
       KeyHold(result.frames % 4 < 2 ? kVkEscape : kVkReturn, result.frames % 2 == 0);
       if (gDialog && result.frames % 2 == 0) {
-        for (int kind : {kMsgKeyDown, kMsgKeyUp}) {
-          tOsMessage msg = {};
-          msg.kind = kind;
-          msg.vk = kVkReturn;
-          FakeMessagePush(msg);
-        }
+        for (int kind : {kMsgKeyDown, kMsgKeyUp}) FakeMessagePush(KeyMsg(kind, kVkReturn));
       }
     } else if (steering && dropping) {
       if (holding == 0) HandsSteer(hands, result.frames);

@@ -534,10 +534,7 @@ TEST_F(Update, AltEnterLeavesTheIntroPanelUp) {
     gRoundIntroClose = 0;
     KeyHold(kVkAlt, c.altHeld);
     KeyHold(kVkReturn);
-    tOsMessage msg = {};
-    msg.kind = c.kind;
-    msg.vk = kVkReturn;
-    FakeMessagePush(msg);
+    FakeMessagePush(KeyMsg(c.kind, kVkReturn));
     Steps(1);
     EXPECT_EQ(gRoundIntroClose != 0, c.confirms);
   }

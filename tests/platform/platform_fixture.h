@@ -18,6 +18,7 @@
 #include "resources/settings.h"
 #include "resources/sound.h"
 #include "title/title.h"
+#include "support/messages.h"
 
 inline void PlatformStateReset() {
   FakeOsReset();
@@ -57,30 +58,3 @@ class PlatformTest : public ::testing::Test {
  protected:
   void SetUp() override { PlatformStateReset(); }
 };
-
-inline tOsMessage Msg(int kind) {
-  tOsMessage m = {};
-  m.kind = kind;
-  return m;
-}
-
-inline tOsMessage KeyMsg(int kind, int vk) {
-  tOsMessage m = Msg(kind);
-  m.vk = vk;
-  return m;
-}
-
-inline tOsMessage CharMsg(int character) {
-  tOsMessage m = Msg(kMsgChar);
-  m.character = character;
-  return m;
-}
-
-inline tOsMessage MouseMsg(int kind, int x, int y, int buttons, int doubleClick = 0) {
-  tOsMessage m = Msg(kind);
-  m.x = x;
-  m.y = y;
-  m.buttons = buttons;
-  m.doubleClick = doubleClick;
-  return m;
-}

@@ -8,39 +8,73 @@
 
 namespace {
 
-// One drawn element: a digit string, or a label of a given width.
+// The stone digits and word labels are cut from a 128-pixel square image.
+tQuadRegion StoneDigit(char digit) {
+  const char name[2] = {digit, 0};
+  return ArtQuadRegion("stensiffror.tga", name, 128, 128);
+}
+
+// One drawn element: a counter in stone digits, or a word label drawn at its
+// width from its named rectangle of the stone image or of a Kumo highlight.
 struct tHudItem {
-  char what;  // 'D' digits, 'L' label
   int x, y;
-  std::string text;  // the digits
-  int width;         // the label's width
-  int slot;          // the label's image
+  std::string digits;  // a counter; empty for a label
+  const char* label;   // the label's name in the art
+  int width;           // drawn this wide
+  int slot;            // the label's image
 };
 
-tHudItem D(int x, int y, const char* text) { return {'D', x, y, text, 17, kTexStoneDigits}; }
-tHudItem L(int x, int y, int width, int slot = kTexStoneDigits) { return {'L', x, y, "", width, slot}; }
+tHudItem D(int x, int y, const char* digits) { return {x, y, digits, nullptr, 0, kTexStoneDigits}; }
+tHudItem L(int x, int y, const char* label, int width) { return {x, y, "", label, width, kTexStoneDigits}; }
+tHudItem Kumo(int x, int y, const char* label, int width, int frame) {
+  return {x, y, "", label, width, kTexHighlightStone + frame};
+}
 
-// The quads the items stand for, as "slot@x,y:w" strings.
-std::vector<std::string> Expand(const std::vector<tHudItem>& items) {
-  std::vector<std::string> out;
+// The scramble label is read a third of a texel past the art's word to its
+// right (the label table's own edge).
+constexpr double kScrambleRightEdge = 0.98675;
+
+// A quad as the items want it: its image and place, and the rectangle it shows.
+struct tHudQuad {
+  tQuadWant want;
+  tQuadRegion region;
+  bool scramble;
+};
+
+std::vector<tHudQuad> Expand(const std::vector<tHudItem>& items) {
+  std::vector<tHudQuad> out;
   for (const tHudItem& it : items) {
-    if (it.what == 'D') {
-      for (size_t k = 0; k < it.text.size(); k++)
-        out.push_back("166@" + std::to_string(it.x + 16 * (int)k) + "," + std::to_string(it.y) + ":17");
+    if (it.label == nullptr) {
+      for (size_t k = 0; k < it.digits.size(); k++)
+        out.push_back({{kTexStoneDigits, it.x + 16.0 * k, (double)it.y, 0, -25, 17, 0}, StoneDigit(it.digits[k]),
+                       false});
+    } else if (it.slot == kTexStoneDigits) {
+      out.push_back({{it.slot, (double)it.x, (double)it.y, 0, -17, (double)it.width, 0},
+                     ArtQuadRegion("stensiffror.tga", it.label, 128, 128), it.label == std::string("scramble")});
     } else {
-      out.push_back(std::to_string(it.slot) + "@" + std::to_string(it.x) + "," + std::to_string(it.y) +
-                    ":" + std::to_string(it.width));
+      out.push_back({{it.slot, (double)it.x, (double)it.y, 0, -16, (double)it.width, 0},
+                     ArtFrameRegion("highlight_sten.tga", it.label, 128), false});
     }
   }
   return out;
 }
 
-std::vector<std::string> RecordedItems() {
-  std::vector<std::string> out;
-  for (const tQuad& q : Recorded())
-    out.push_back(std::to_string(SlotOf(q.texture)) + "@" + std::to_string((int)q.x) + "," +
-                  std::to_string((int)q.y) + ":" + std::to_string((int)q.right));
-  return out;
+void ExpectHud(const std::vector<tHudItem>& items) {
+  const std::vector<tQuad> got = Recorded();
+  const std::vector<tHudQuad> want = Expand(items);
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < got.size(); i++) {
+    SCOPED_TRACE("quad " + std::to_string(i));
+    if (!want[i].scramble) {
+      ExpectQuadRegion(got[i], want[i].want, want[i].region);
+      continue;
+    }
+    // the word's rectangle but for its right edge
+    tQuad q = got[i];
+    EXPECT_DOUBLE_EQ(q.s1, kScrambleRightEdge);
+    q.s1 = (double)want[i].region.x1 / want[i].region.width;
+    ExpectQuadRegion(q, want[i].want, want[i].region);
+  }
 }
 
 struct tHudCase {
@@ -53,6 +87,7 @@ class HudTest : public RenderTest, public testing::WithParamInterface<tHudCase> 
 
 TEST_P(HudTest, ShowsTheCountersOfTheGameType) {
   const tHudCase& c = GetParam();
+  SCOPED_TRACE(c.name);
   gSettings.gameType = c.gameType;
   gScore.lives = c.lives;
   gTutorialRound = c.tutorialRound;
@@ -65,57 +100,53 @@ TEST_P(HudTest, ShowsTheCountersOfTheGameType) {
   gScore.kumoStars = 12;
   gScore.kumoDroplets = 3;
   HudDraw(c.tesaGap);
-  EXPECT_EQ(RecordedItems(), Expand(c.items)) << c.name;
+  ExpectHud(c.items);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HudTest,
     testing::Values(
         tHudCase{"regular", 0, 3, 0, 0,
-                 {D(594, 551, "2345678"), D(620, 476, "234"), L(560, 474, 53), D(540, 514, "0003"),
-                  L(500, 511, 33), D(683, 514, "005"), L(622, 511, 54), L(534, 548, 54)}},
+                 {D(594, 551, "2345678"), D(620, 476, "234"), L(560, 474, "level", 53), D(540, 514, "0003"),
+                  L(500, 511, "segments", 33), D(683, 514, "005"), L(622, 511, "loops", 54),
+                  L(534, 548, "score", 54)}},
         tHudCase{"practice round 7 counts down", 0, 3, 0, 7,
-                 {D(594, 551, "2345678"), D(620, 476, "234"), L(560, 474, 53), D(540, 514, "0004"),
-                  L(500, 511, 33), D(683, 514, "005"), L(622, 511, 54), L(534, 548, 54)}},
+                 {D(594, 551, "2345678"), D(620, 476, "234"), L(560, 474, "level", 53), D(540, 514, "0004"),
+                  L(500, 511, "segments", 33), D(683, 514, "005"), L(622, 511, "loops", 54),
+                  L(534, 548, "score", 54)}},
         tHudCase{"quiva", 1, 3, 0, 0,
-                 {D(594, 551, "2345678"), D(634, 514, "6"), L(572, 511, 54), D(648, 476, "234"),
-                  L(546, 474, 95), L(534, 548, 54)}},
+                 {D(594, 551, "2345678"), D(634, 514, "6"), L(572, 511, "loops", 54), D(648, 476, "234"),
+                  L(546, 474, "rotations", 95), L(534, 548, "score", 54)}},
         tHudCase{"tesa grow", 2, 7, 1, 0,
-                 {D(594, 551, "2345678"), L(616, 511, 51), D(648, 476, "234"), L(546, 474, 95),
-                  L(559, 511, 49), L(534, 548, 54)}},
+                 {D(594, 551, "2345678"), L(616, 511, "grow", 51), D(648, 476, "234"),
+                  L(546, 474, "rotations", 95), L(559, 511, "then", 49), L(534, 548, "score", 54)}},
         tHudCase{"tesa scramble, full sky", 2, 4, 0, 0,
-                 {D(594, 551, "2345678"), L(607, 511, 71), L(648, 474, 31), L(546, 474, 95),
-                  L(550, 511, 49), L(534, 548, 54)}},
+                 {D(594, 551, "2345678"), L(607, 511, "scramble", 71), L(648, 474, "full", 31),
+                  L(546, 474, "rotations", 95), L(550, 511, "then", 49), L(534, 548, "score", 54)}},
         tHudCase{"tesa last round", 2, 1, 1, 0,
-                 {D(594, 551, "2345678"), L(598, 511, 97), D(648, 476, "234"), L(546, 474, 95),
-                  L(541, 511, 49), L(534, 548, 54)}},
+                 {D(594, 551, "2345678"), L(598, 511, "last round", 97), D(648, 476, "234"),
+                  L(546, 474, "rotations", 95), L(541, 511, "then", 49), L(534, 548, "score", 54)}},
         tHudCase{"kumo", 3, 3, 0, 0,
-                 {D(594, 551, "2345678"), L(573, 472, 64, 184), L(542, 510, 90, 185), D(634, 476, "12"),
-                  D(634, 514, "3"), L(534, 548, 54)}},
+                 {D(594, 551, "2345678"), Kumo(573, 472, "stars left", 64, 0), Kumo(542, 510, "droplets left", 90, 1),
+                  D(634, 476, "12"), D(634, 514, "3"), L(534, 548, "score", 54)}},
         tHudCase{"pipe", 4, 3, 0, 0,
-                 {D(594, 531, "2345678"), D(653, 491, "04"), L(551, 489, 95), L(534, 528, 54)}},
+                 {D(594, 531, "2345678"), D(653, 491, "04"), L(551, 489, "rotations", 95),
+                  L(534, 528, "score", 54)}},
         tHudCase{"fall", 5, 3, 0, 0,
-                 {D(594, 551, "2345678"), D(620, 476, "234"), L(560, 474, 53), D(540, 514, "0003"),
-                  L(500, 511, 33), D(683, 514, "005"), L(622, 511, 54), L(534, 548, 54)}}));
-
-// The stone digits are cut from a 128-pixel square image.
-static tQuadRegion StoneDigit(const char* digit) {
-  return ArtQuadRegion("stensiffror.tga", digit, 128, 128);
-}
+                 {D(594, 551, "2345678"), D(620, 476, "234"), L(560, 474, "level", 53), D(540, 514, "0003"),
+                  L(500, 511, "segments", 33), D(683, 514, "005"), L(622, 511, "loops", 54),
+                  L(534, 548, "score", 54)}}));
 
 TEST_F(RenderTest, StoneDigitsPickTheirAtlasCells) {
   StoneDigitsDraw(10, 20, "09");
   ASSERT_EQ(gQuadRecorder.count, 2);
-  ExpectQuadRegion(gQuadRecorder.quads[0], {kTexStoneDigits, 10, 20, 0, -25, 17, 0},
-                   StoneDigit("0"));
-  ExpectQuadRegion(gQuadRecorder.quads[1], {kTexStoneDigits, 26, 20, 0, -25, 17, 0},
-                   StoneDigit("9"));
+  ExpectQuadRegion(gQuadRecorder.quads[0], {kTexStoneDigits, 10, 20, 0, -25, 17, 0}, StoneDigit('0'));
+  ExpectQuadRegion(gQuadRecorder.quads[1], {kTexStoneDigits, 26, 20, 0, -25, 17, 0}, StoneDigit('9'));
 }
 
 // The level signs show the whole height of a half of the 64-pixel square
 // plus and minus image.
-constexpr tQuadRegion kPlusHalf = {0, 0, 32, 64, 64, 64};
-constexpr tQuadRegion kMinusHalf = {32, 0, 64, 64, 64, 64};
+tQuadRegion SignHalf(const char* label) { return ArtQuadRegion("plusminus.tga", label, 64, 64); }
 
 TEST_F(RenderTest, LevelSignsRiseInTheHud) {
   gLevelBurst[3] = {};
@@ -131,9 +162,9 @@ TEST_F(RenderTest, LevelSignsRiseInTheHud) {
   ASSERT_GE(gQuadRecorder.count, 2);
   const tQuad& minus = gQuadRecorder.quads[0];
   const tQuad& plus = gQuadRecorder.quads[1];
-  ExpectQuadRegion(minus, {kTexPlusMinus, 600, 450, 0, -32, 32, 0}, kMinusHalf);
+  ExpectQuadRegion(minus, {kTexPlusMinus, 600, 450, 0, -32, 32, 0}, SignHalf("minus half"));
   EXPECT_EQ(minus.a, 1);
-  ExpectQuadRegion(plus, {kTexPlusMinus, 600, 450, 0, -32, 32, 0}, kPlusHalf);
+  ExpectQuadRegion(plus, {kTexPlusMinus, 600, 450, 0, -32, 32, 0}, SignHalf("plus half"));
   EXPECT_EQ(plus.a, 0.3);
 }
 

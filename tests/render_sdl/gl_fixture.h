@@ -37,6 +37,16 @@ inline bool GlWindowReady() {
     if (!GlWindowReady()) GTEST_SKIP() << "no display for OpenGL";  \
   } while (0)
 
+// A black back buffer and the game's quad state: no transform, blending
+// and the alpha test on.
+inline void GlQuadCanvasClear() {
+  GfxClearColor(0, 0, 0, 1);
+  GfxClear();
+  GfxLoadIdentity();
+  GfxEnable(kGfxBlend);
+  GfxEnable(kGfxAlphaTest);
+}
+
 struct tPixel {
   int r, g, b;
 };

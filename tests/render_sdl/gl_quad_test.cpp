@@ -26,11 +26,7 @@ class GlQuadTest : public testing::Test {
     GfxTextureBind(texture);
     GfxTextureUpload(4, 4, 4, pixels);
     GfxTextureParams(kGfxWrapClamp);
-    GfxClearColor(0, 0, 0, 1);
-    GfxClear();
-    GfxLoadIdentity();
-    GfxEnable(kGfxBlend);
-    GfxEnable(kGfxAlphaTest);
+    GlQuadCanvasClear();
   }
 
   void TearDown() override {

@@ -1,6 +1,7 @@
 // Screenshots of prepared game scenes with our generated art, written as PNG
 // files into the build's screens/ folder (or $VELMORA_SCREENS_DIR).
 
+#include "bench/scene_busy.h"
 #include "game/game.h"
 #include "render_sdl/screens_support.h"
 #include "sky/lives.h"
@@ -114,6 +115,14 @@ TEST_F(ScreensTest, VanishingLoop) {
   gSky[10][4].removedKind = kKindCurveBottomLeft;
   gSky[10][4].RCOL = 2;
   SceneShoot("vanishing.png");
+}
+
+// Everything at once: every cell full and animating, the turned segment
+// with its ghost and the suggestion, the overlay, signs and every effect
+// pool full; most of its quads are turned or off the pixel grid.
+TEST_F(ScreensTest, BusiestScene) {
+  BusiestSceneSet();
+  SceneShoot("busiest.png");
 }
 
 }  // namespace

@@ -4,17 +4,25 @@
 #include "render_sdl/screens_support.h"
 
 #include "platform/gfx.h"
+#include "platform/rand.h"
 #include "render/quad.h"
+#include "support/quads.h"
 #include "title/blocks.h"
 #include "title/title.h"
 
 namespace {
 
-// A square picture (or part of one) at (x, y) of w x h from texels s0..s1, t0..t1.
-void Picture(int slot, double x, double y, double w, double h, double s0 = 0, double t0 = 0, double s1 = 1,
-             double t1 = 1) {
-  QuadDraw(SlotTexture(slot), x, y, 0, 0, 0, w, h, s0, t0, s1, t1);
+// A whole picture at (x, y) of w x h.
+void Picture(int slot, double x, double y, double w, double h) { QuadDraw(SlotTexture(slot), x, y, 0, 0, 0, w, h); }
+
+// A named rectangle of a picture at (x, y) of w x h.
+void Picture(int slot, double x, double y, double w, double h, const tQuadRegion& r) {
+  QuadDraw(SlotTexture(slot), x, y, 0, 0, 0, w, h, (double)r.x0 / r.width, (double)r.y0 / r.height,
+           (double)r.x1 / r.width, (double)r.y1 / r.height);
 }
+
+tQuadRegion Face(const char* label) { return ArtFrameRegion("ansiktsuttryck.tga", label, 64); }
+tQuadRegion SnailEye(const char* label) { return ArtQuadRegion("snigelogon.tga", label, 64, 64); }
 
 // The title's layers as the title screen stacks them; lit: the balloon, the
 // about loops and the settings stone light up.
@@ -30,18 +38,18 @@ void TitleArtDraw(bool lit) {
   Picture(kTexTitleLogo2, 228 - 128, 180 - 128, 256, 256);
   Picture(kTexTitleLogo3, 74 - 64, 180 - 64, 128, 128);
   Picture(kTexTitleLogo4, 395 - 64, 180 - 64, 128, 128);
-  Picture(193 + (lit ? 1 : 2), 340 - 25, 200 + 1, 128, 128);  // the balloon in flight
+  Picture(kTexAirBalloon + (lit ? 1 : 2), 340 - 25, 200 + 1, 128, 128);  // the balloon in flight
   TileLayerDraw(&gTitleFgLayer);
-  if (lit) Picture(kTexLoopSigns, 442, 306, 128, 81, 0, 0, 1, 81.0 / 128);
-  Picture(235, 496, 315, 64, 64);  // hand and foot at rest
-  Picture(239, 454, 395, 64, 64);
-  Picture(243, 509, 174, 64, 32, 0, 0, 1, 0.5);  // the face
-  Picture(243, 509, 206, 64, 32, 0, 0.5, 1, 1);
-  Picture(248, 639, 297, 30, 32, 0.53125, 0, 1, 0.5);  // the snail's eyes and rims
-  Picture(248, 684, 266, 32, 32, 0.5, 0.5, 1, 1);
-  Picture(248, 640, 301, 32, 32, 0, 0, 0.5, 0.5);
-  Picture(248, 685, 270, 32, 32, 0, 0.5, 0.5, 1);
-  if (lit) Picture(kTexHighlightStone, 151, 414, 128, 32, 0, 0.25, 1, 0.5);
+  if (lit) Picture(kTexLoopSigns, 442, 306, 128, 81, ArtFrameRegion("loopar.tga", "loops lit", 128));
+  Picture(kTexHandTap + 1, 496, 315, 64, 64);  // hand and foot at rest
+  Picture(kTexFootTap, 454, 395, 64, 64);
+  Picture(kTexFaces, 509, 174, 64, 32, Face("eyes 0"));  // the face
+  Picture(kTexFaces, 509, 206, 64, 32, Face("mouth 0"));
+  Picture(kTexSnailEyes, 639, 297, 30, 32, SnailEye("left eyeball"));  // the snail's eyes and rims
+  Picture(kTexSnailEyes, 684, 266, 32, 32, SnailEye("right eyeball"));
+  Picture(kTexSnailEyes, 640, 301, 32, 32, SnailEye("left rim"));
+  Picture(kTexSnailEyes, 685, 270, 32, 32, SnailEye("right rim"));
+  if (lit) Picture(kTexHighlightStone, 151, 414, 128, 32, ArtFrameRegion("highlight_sten.tga", "settings lit", 128));
 }
 
 class TitleScreensTest : public ScreenShotTest {
@@ -76,6 +84,7 @@ TEST_F(TitleScreensTest, AboutBoxMidGameAndWithStatistics) {
   b.shape = 12;
   b.column = 3;
   b.row = 4;
+  SeedRand(1);  // the roll's lines come in from random places
   CreditsStart();
   for (int i = 0; i < 200; i++) CreditsUpdate(1);
   gAboutMessage = kAboutMessageGhostOn;

@@ -7,10 +7,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "render/quad_backend.h"
+#include "resources/font.h"
 #include "tools/mkdata/regions.h"
 
 constexpr uint32_t kQuadSlotName0 = 1000;
@@ -67,13 +69,63 @@ inline tQuadRegion ArtQuadRegion(const char* image, const char* label, int width
   return {0, 0, 0, 0, 1, 1};
 }
 
+// The named rectangle `label` of the strip `image`, whose frames are squares
+// of frameSize pixels side by side, in the pixels of the frame that holds it
+// (that frame is the quad's image).
+inline tQuadRegion ArtFrameRegion(const char* image, const char* label, int frameSize) {
+  tQuadRegion r = ArtQuadRegion(image, label, frameSize, frameSize);
+  const int left = r.x0 / frameSize * frameSize;
+  r.x0 -= left;
+  r.x1 -= left;
+  if (r.x1 > frameSize) ADD_FAILURE() << label << " of " << image << " crosses a frame's edge";
+  return r;
+}
+
+// The cell of glyph (a glyph number of resources/font.h) of the font style
+// in the font atlas: each style's rows of cells follow the last style's.
+inline tQuadRegion FontGlyphRegion(int glyph, int style = 0) {
+  const int cell = style * kFontGlyphsPerStyle + glyph;
+  const int x0 = cell % kFontCellsPerRow * kFontCellWidth, y0 = cell / kFontCellsPerRow * kFontCellHeight;
+  return {x0, y0, x0 + kFontCellWidth, y0 + kFontCellHeight, kFontAtlasSize, kFontAtlasSize};
+}
+
+// The region read from right to left: the picture drawn mirrored.
+inline tQuadRegion Mirrored(tQuadRegion r) {
+  const int x0 = r.x0;
+  r.x0 = r.x1;
+  r.x1 = x0;
+  return r;
+}
+
+// A quad drawn from its top left corner (x0, y0) to (x1, y1), unturned.
+inline tQuadWant QuadFromCorner(int slot, double x0, double y0, double x1, double y1) {
+  return {slot, x0, y0, 0, 0, x1 - x0, y1 - y0};
+}
+
+// Checks that the quad shows exactly the rectangle region of its image and
+// that the image is slot; where it is drawn is left to the caller.
+inline void ExpectQuadShows(const tQuad& q, int slot, const tQuadRegion& region) {
+  EXPECT_EQ(QuadSlot(q), slot) << "which image";
+  EXPECT_DOUBLE_EQ(q.s0, (double)region.x0 / region.width) << "region";
+  EXPECT_DOUBLE_EQ(q.s1, (double)region.x1 / region.width) << "region";
+  EXPECT_DOUBLE_EQ(q.t0, (double)region.y0 / region.height) << "region";
+  EXPECT_DOUBLE_EQ(q.t1, (double)region.y1 / region.height) << "region";
+}
+
 // Checks want's image and place (as ExpectQuad) and that the quad shows
 // exactly the rectangle region of the image.
 inline void ExpectQuadRegion(const tQuad& q, tQuadWant want, const tQuadRegion& region) {
   want.frames = 0;
   ExpectQuad(q, want);
-  EXPECT_DOUBLE_EQ(q.s0, (double)region.x0 / region.width) << "region";
-  EXPECT_DOUBLE_EQ(q.s1, (double)region.x1 / region.width) << "region";
-  EXPECT_DOUBLE_EQ(q.t0, (double)region.y0 / region.height) << "region";
-  EXPECT_DOUBLE_EQ(q.t1, (double)region.y1 / region.height) << "region";
+  ExpectQuadShows(q, want.slot, region);
+}
+
+// The quad is of image slot and shows exactly its rectangle region: for
+// picking the quads of one picture out of a drawn scene.
+inline bool QuadShows(const tQuad& q, int slot, const tQuadRegion& region) {
+  const double near = 1e-9;
+  return QuadSlot(q) == slot && std::fabs(q.s0 - (double)region.x0 / region.width) < near &&
+         std::fabs(q.s1 - (double)region.x1 / region.width) < near &&
+         std::fabs(q.t0 - (double)region.y0 / region.height) < near &&
+         std::fabs(q.t1 - (double)region.y1 / region.height) < near;
 }

@@ -2,6 +2,7 @@
 // message line, digits, shape pictures, statistics, the well with its fades,
 // slides, strips and ghost, and the clipping rectangles.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "blocks_fixture.h"
@@ -15,7 +16,17 @@ struct tRect {
 };
 
 tRect ScreenRect(const tQuad& q) { return {q.x + q.left, q.y + q.top, q.x + q.right, q.y + q.bottom}; }
-tRect TexelRect(const tQuad& q, double size) { return {q.s0 * size, q.t0 * size, q.s1 * size, q.t1 * size}; }
+
+// A piece of the box drawn unturned from the top left of its screen rectangle.
+tQuadWant At(int slot, const tRect& r) { return QuadFromCorner(slot, r.x0, r.y0, r.x1, r.y1); }
+
+// The box's pictures by their names in the art.
+tQuadRegion Frame(const char* label) { return ArtQuadRegion("aboutram.tga", label, 128, 128); }
+tQuadRegion Texts(const char* label) { return ArtQuadRegion("abouttexter.tga", label, 256, 256); }
+tQuadRegion Button(const char* label) { return ArtQuadRegion("checkbox_mm.tga", label, 64, 64); }
+tQuadRegion Block(const char* label) { return ArtQuadRegion("blokka.tga", label, 64, 64); }
+tQuadRegion Glyph(const char* label) { return ArtFrameRegion("loopar.tga", label, 128); }
+tQuadRegion Digit(int d) { return Texts(("digit " + std::to_string(d)).c_str()); }
 
 void ExpectRect(const tRect& got, const tRect& want, const char* what) {
   EXPECT_NEAR(got.x0, want.x0, 1e-6) << what;
@@ -48,49 +59,49 @@ TEST_F(BlocksDraw, TheBoxPiecesLieAtTheirPlacesAndTexels) {
   ShapeAt(0, 4, -5);  // nothing of the shape shows
   AboutBoxDraw();
   struct tPiece {
-    tRect screen, texels;
+    tRect screen;
+    const char* region;
   };
   const tPiece frame[] = {
-      // backdrop: the three rows, then the centre last
-      {{300, 110, 315, 125}, {93, 0, 108, 15}},   {{315, 110, 485, 125}, {108, 0, 116, 15}},
-      {{485, 110, 500, 125}, {116, 0, 128, 15}},  {{300, 125, 315, 395}, {93, 15, 108, 20}},
-      {{485, 125, 500, 395}, {116, 15, 128, 20}}, {{300, 395, 315, 410}, {93, 20, 108, 35}},
-      {{315, 395, 485, 410}, {108, 20, 116, 35}}, {{485, 395, 500, 410}, {116, 20, 128, 35}},
-      {{315, 125, 485, 395}, {108, 15, 116, 20}},
+      // the well's backdrop: the three rows, then the centre last
+      {{300, 110, 315, 125}, "well top left"},     {{315, 110, 485, 125}, "well top"},
+      {{485, 110, 500, 125}, "well top right"},    {{300, 125, 315, 395}, "well left"},
+      {{485, 125, 500, 395}, "well right"},        {{300, 395, 315, 410}, "well bottom left"},
+      {{315, 395, 485, 410}, "well bottom"},       {{485, 395, 500, 410}, "well bottom right"},
+      {{315, 125, 485, 395}, "well centre"},
       // the frame over everything
-      {{290, 100, 307, 115}, {0, 0, 17, 15}},     {{307, 100, 492, 115}, {17, 0, 20, 15}},
-      {{492, 100, 517, 115}, {47, 0, 72, 15}},    {{290, 115, 307, 400}, {0, 15, 17, 20}},
-      {{492, 115, 517, 400}, {47, 15, 72, 20}},   {{290, 400, 307, 459}, {0, 20, 17, 79}},
-      {{307, 400, 382, 459}, {20, 20, 22, 79}},   {{382, 400, 402, 459}, {22, 20, 42, 79}},
-      {{402, 400, 492, 459}, {42, 20, 47, 79}},   {{492, 400, 517, 459}, {47, 20, 72, 79}},
+      {{290, 100, 307, 115}, "frame top left"},    {{307, 100, 492, 115}, "frame top"},
+      {{492, 100, 517, 115}, "frame top right"},   {{290, 115, 307, 400}, "frame left"},
+      {{492, 115, 517, 400}, "frame right"},       {{290, 400, 307, 459}, "band left"},
+      {{307, 400, 382, 459}, "band"},              {{382, 400, 402, 459}, "band middle"},
+      {{402, 400, 492, 459}, "band 2"},            {{492, 400, 517, 459}, "band right"},
   };
   std::vector<tQuad> got = QuadsOf(kTexAboutFrame);
   ASSERT_EQ(got.size(), std::size(frame));
   for (size_t i = 0; i < got.size(); i++) {
-    ExpectRect(ScreenRect(got[i]), frame[i].screen, "frame screen");
-    ExpectRect(TexelRect(got[i], 128), frame[i].texels, "frame texels");
+    SCOPED_TRACE(frame[i].region);
+    ExpectQuadRegion(got[i], At(kTexAboutFrame, frame[i].screen), Frame(frame[i].region));
   }
   const tPiece button[] = {
-      {{311, 420, 327, 442}, {0, 0, 17, 23}},
-      {{327, 420, 357, 442}, {17, 0, 27, 23}},
-      {{357, 420, 374, 442}, {46, 0, 64, 23}},
+      {{311, 420, 327, 442}, "button left"},
+      {{327, 420, 357, 442}, "button middle"},
+      {{357, 420, 374, 442}, "button right"},
   };
   got = QuadsOf(kTexCheckbox);
   ASSERT_EQ(got.size(), 3u);
   for (size_t i = 0; i < 3; i++) {
-    ExpectRect(ScreenRect(got[i]), button[i].screen, "button screen");
-    ExpectRect(TexelRect(got[i], 64), button[i].texels, "button texels");
+    SCOPED_TRACE(button[i].region);
+    ExpectQuadRegion(got[i], At(kTexCheckbox, button[i].screen), Button(button[i].region));
     EXPECT_EQ(got[i].r, 1.0);
   }
   // the level label, seven score digits and the level digit
   got = QuadsOf(kTexAboutTexts);
   ASSERT_EQ(got.size(), 9u);
-  ExpectRect(ScreenRect(got[0]), {304, 394, 334, 408}, "label");
-  ExpectRect(TexelRect(got[0], 256), {172, 36, 202, 50}, "label texels");
+  ExpectQuadRegion(got[0], At(kTexAboutTexts, {304, 394, 334, 408}), Texts("level label"));
   EXPECT_EQ(got[1].x, 433.0);
   EXPECT_EQ(got[7].x, 433.0 + 6 * 9);
   EXPECT_EQ(got[8].x, 335.0);
-  EXPECT_NEAR(got[8].s0 * 256, 165, 1e-6);  // level 0 shows as 1
+  ExpectQuadShows(got[8], kTexAboutTexts, Digit(1));  // level 0 shows as 1
 
   // pressed: tinted grey; the next shape in the corner
   QuadRecorderClear();
@@ -110,8 +121,8 @@ TEST_F(BlocksDraw, TheBoxPiecesLieAtTheirPlacesAndTexels) {
 TEST_F(BlocksDraw, EveryMessageAtItsPlace) {
   struct tWordAt {
     int slot;
-    int x0, x1;     // on screen
-    int tx0, ty0;   // texels
+    int x0, x1;  // on screen
+    const char* word;
   };
   struct tCase {
     int message;
@@ -119,19 +130,19 @@ TEST_F(BlocksDraw, EveryMessageAtItsPlace) {
   };
   const int T = kTexAboutTexts, F = kTexAboutFrame;
   const tCase cases[] = {
-      {0, {{T, 376, 425, 172, 36}}},
-      {1, {{T, 360, 389, 223, 36}, {T, 391, 443, 204, 54}}},
-      {2, {{T, 359, 442, 172, 54}}},
-      {3, {{T, 365, 404, 172, 72}, {T, 404, 434, 172, 90}}},
-      {4, {{T, 365, 435, 172, 72}}},
-      {5, {{T, 378, 423, 204, 90}}},
-      {6, {{T, 367, 434, 172, 108}}},
-      {7, {{T, 358, 442, 172, 126}}},
-      {8, {{T, 333, 389, 200, 126}}},
-      {9, {{F, 349, 397, 64, 81}, {T, 399, 451, 204, 54}}},
-      {10, {{F, 349, 397, 64, 81}, {F, 399, 451, 0, 99}}},
-      {11, {{F, 370, 431, 54, 99}}},
-      {12, {{T, 362, 439, 179, 198}}},
+      {0, {{T, 376, 425, "m0 level up"}}},
+      {1, {{T, 360, 389, "m1"}, {T, 391, 443, "mode"}}},
+      {2, {{T, 359, 442, "m2"}}},
+      {3, {{T, 365, 404, "m3"}, {T, 404, 434, "m3 over"}}},
+      {4, {{T, 365, 435, "m4"}}},
+      {5, {{T, 378, 423, "m5"}}},
+      {6, {{T, 367, 434, "m6"}}},
+      {7, {{T, 358, 442, "m7"}}},
+      {8, {{T, 333, 389, "m8"}}},
+      {9, {{F, 349, 397, "ghost"}, {T, 399, 451, "mode"}}},
+      {10, {{F, 349, 397, "ghost"}, {F, 399, 451, "off"}}},
+      {11, {{F, 370, 431, "four cells"}}},
+      {12, {{T, 362, 439, "m12"}}},
   };
   for (const tCase& c : cases) {
     QuadRecorderClear();
@@ -140,11 +151,9 @@ TEST_F(BlocksDraw, EveryMessageAtItsPlace) {
     for (size_t i = 0; i < c.words.size(); i++) {
       const tQuad& q = gQuadRecorder.quads[i];
       const tWordAt& w = c.words[i];
-      const double size = w.slot == F ? 128 : 256;
-      EXPECT_EQ(QuadSlot(q), w.slot) << c.message;
-      ExpectRect(ScreenRect(q), {(double)w.x0, 117, (double)w.x1, 135}, "message word");
-      ExpectRect(TexelRect(q, size), {(double)w.tx0, (double)w.ty0, (double)w.tx0 + w.x1 - w.x0, w.ty0 + 18.0},
-                 "message texels");
+      SCOPED_TRACE(std::to_string(c.message) + " " + w.word);
+      ExpectQuadRegion(q, At(w.slot, {(double)w.x0, 117, (double)w.x1, 135}),
+                       w.slot == F ? Frame(w.word) : Texts(w.word));
     }
     if (c.message != kAboutMessageBest) {
       EXPECT_EQ(gQuadRecorder.count, (int)c.words.size()) << c.message;
@@ -155,13 +164,11 @@ TEST_F(BlocksDraw, EveryMessageAtItsPlace) {
   QuadRecorderClear();
   BlocksMessageDraw(kAboutMessageBest, 400, 135);
   ASSERT_EQ(gQuadRecorder.count, 1 + 1 + 7);
-  ExpectRect(ScreenRect(gQuadRecorder.quads[1]), {389, 121, 393, 132}, "colon");
-  ExpectRect(TexelRect(gQuadRecorder.quads[1], 256), {115, 130, 119, 141}, "colon texels");
+  ExpectQuadRegion(gQuadRecorder.quads[1], At(T, {389, 121, 393, 132}), Texts("colon"));
   const int digits[7] = {0, 0, 0, 4, 3, 2, 1};
   for (int i = 0; i < 7; i++) {
-    const tQuad& q = gQuadRecorder.quads[2 + i];
-    ExpectRect(ScreenRect(q), {397.0 + 9 * i, 117, 407.0 + 9 * i, 131}, "best digit");
-    EXPECT_NEAR(q.s0 * 256, 155 + 10 * digits[i], 1e-6);
+    SCOPED_TRACE(i);
+    ExpectQuadRegion(gQuadRecorder.quads[2 + i], At(T, {397.0 + 9 * i, 117, 407.0 + 9 * i, 131}), Digit(digits[i]));
   }
   QuadRecorderClear();
   BlocksMessageDraw(13, 400, 135);
@@ -174,9 +181,9 @@ TEST_F(BlocksDraw, DigitsAndShapePictures) {
   ASSERT_EQ(gQuadRecorder.count, 4);
   const int digits[4] = {0, 1, 2, 9};
   for (int i = 0; i < 4; i++) {
-    const tQuad& q = gQuadRecorder.quads[i];
-    ExpectRect(ScreenRect(q), {10.0 + 9 * i, 20, 20.0 + 9 * i, 34}, "digit");
-    ExpectRect(TexelRect(q, 256), {155.0 + 10 * digits[i], 144, 165.0 + 10 * digits[i], 158}, "digit texels");
+    SCOPED_TRACE(i);
+    ExpectQuadRegion(gQuadRecorder.quads[i], At(kTexAboutTexts, {10.0 + 9 * i, 20, 20.0 + 9 * i, 34}),
+                     Digit(digits[i]));
   }
   // every shape's picture centred on (x + 30, y + 30): half a cell's overlap off
   for (int shape = 0; shape < kBlocksShapeCount; shape++) {
@@ -194,7 +201,7 @@ TEST_F(BlocksDraw, DigitsAndShapePictures) {
         y1 = std::max(y1, r.y1);
         EXPECT_EQ(r.x1 - r.x0, 7.0);
         EXPECT_NEAR(q.a, 0.7, 1e-6);
-        ExpectRect(TexelRect(q, 256), {alt ? 7.0 : 0.0, 249, alt ? 14.0 : 7.0, 256}, "picture texels");
+        ExpectQuadShows(q, kTexAboutTexts, Texts(alt ? "stats cell" : "next cell"));
       }
       EXPECT_EQ((x0 + x1) / 2, 130.5) << shape;
       EXPECT_EQ((y0 + y1) / 2, 230.5) << shape;
@@ -220,7 +227,7 @@ TEST_F(BlocksDraw, StatisticsInOneColumnOrThree) {
     // shapes fill columns of eight; each count under its shape's row
     std::vector<tQuad> texts = QuadsOf(kTexAboutTexts);
     int pictures = 0;
-    for (const tQuad& q : texts) pictures += std::fabs(q.t0 * 256 - 249) < 1e-6 ? 1 : 0;
+    for (const tQuad& q : texts) pictures += QuadShows(q, kTexAboutTexts, Texts("stats cell")) ? 1 : 0;
     int cells = 0;
     for (int i = 0; i < c.shapes; i++) cells += i < 7 ? 4 : 5;
     EXPECT_EQ(pictures, cells) << (int)c.five;
@@ -229,15 +236,15 @@ TEST_F(BlocksDraw, StatisticsInOneColumnOrThree) {
     // shape 6's count "1234" at (333, 151 + 6 * 30), running on to the right
     bool found = false;
     for (const tQuad& q : texts) {
-      if (q.y == 331 && q.x == 333 + 27) found = std::fabs(q.s0 * 256 - 195) < 1e-6;
+      if (q.y == 331 && q.x == 333 + 27) found = QuadShows(q, kTexAboutTexts, Digit(4));
     }
     EXPECT_TRUE(found) << (int)c.five;
     std::vector<tQuad> glyphs = QuadsOf(kTexLoopSigns);
     ASSERT_EQ(glyphs.size(), 2u);
     EXPECT_EQ(ScreenRect(glyphs[0]).x0, c.piecesGlyphX);
-    ExpectRect(TexelRect(glyphs[0], 128), {8, 113, 17, 128}, "pieces glyph");
+    ExpectQuadShows(glyphs[0], kTexLoopSigns, Glyph("pieces"));
     EXPECT_EQ(ScreenRect(glyphs[1]).x0, c.linesGlyphX);
-    ExpectRect(TexelRect(glyphs[1], 128), {0, 113, 8, 128}, "lines glyph");
+    ExpectQuadShows(glyphs[1], kTexLoopSigns, Glyph("lines"));
     EXPECT_EQ(ScreenRect(glyphs[0]).x1 - ScreenRect(glyphs[0]).x0, 8.0);
   }
   // the third column holds shapes 16..21 at x 417
@@ -288,11 +295,11 @@ TEST_F(BlocksDraw, TheWellFadesSlidesAndShowsItsGhost) {
   std::vector<tQuad> cells = QuadsOf(kTexBlocks);
   // row by row: (1, 14) colour 3, then (1, 15) slid up a row, then the strip at (2, 15)
   ExpectRect(ScreenRect(cells[0]), {300, 370, 320, 390}, "settled");
-  ExpectRect(TexelRect(cells[0], 1), {0.625, 0, 0.9375, 0.3125}, "colour 3");
+  ExpectQuadShows(cells[0], kTexBlocks, Block("colour 3"));
   ExpectRect(ScreenRect(cells[1]), {300, 370, 320, 390}, "slid");
-  ExpectRect(TexelRect(cells[1], 1), {0, 0, 0.3125, 0.3125}, "colour 1");
+  ExpectQuadShows(cells[1], kTexBlocks, Block("colour 1"));
   ExpectRect(ScreenRect(cells[2]), {320, 398, 340, 410}, "vanishing strip");
-  ExpectRect(TexelRect(cells[2], 1), {0.3125, 0.3125, 0.625, 0.625}, "colour 5");
+  ExpectQuadShows(cells[2], kTexBlocks, Block("colour 5"));
   // the falling square turned and slid: corners about the box's centre
   b.turnAngle = 30;
   b.slideX = -7.5;
@@ -321,10 +328,8 @@ TEST_F(BlocksDraw, ClippingAndHiddenRows) {
   ExpectRect(clips[6], {300, 190, 200, 300}, "credits clip");
   EXPECT_EQ(gGfxFake.caps[kGfxScissor], 0);
   std::vector<tQuad> lines = QuadsOf(kTexAboutTexts);
-  ExpectRect(ScreenRect(lines[0]), {std::trunc(gCredits[0].x), std::trunc(gCredits[0].y),
-                                    std::trunc(gCredits[0].x) + 113, std::trunc(gCredits[0].y) + 18},
-             "credit 0");
-  ExpectRect(TexelRect(lines[0], 256), {0, 162, 113, 180}, "credit 0 texels");
+  const double creditX = std::trunc(gCredits[0].x), creditY = std::trunc(gCredits[0].y);
+  ExpectQuadRegion(lines[0], At(kTexAboutTexts, {creditX, creditY, creditX + 113, creditY + 18}), Texts("credit 0"));
   // under the statistics no line is drawn
   QuadRecorderClear();
   GfxFakeReset();

@@ -20,11 +20,10 @@
 #include "resources/textures.h"
 #include "title/blocks.h"
 #include "title/title.h"
+#include "support/quads.h"
 #include "support/sound_listen.h"
 
-// Every texture slot s is named 1000 + s, so a recorded quad tells its slot.
-constexpr uint32_t kBlocksSlotName0 = 1000;
-inline int QuadSlot(const tQuad& q) { return (int)q.texture - (int)kBlocksSlotName0; }
+// Every texture slot s is named kQuadSlotName0 + s, so a recorded quad tells its slot.
 
 // The well from text rows ending at the bottom row 15: '.' empty, '1'..'7'
 // a colour, any other character colour 1. Columns 1..10; the walls stay.
@@ -103,7 +102,7 @@ inline void BlocksStateReset() {
   gEnterLatch = 0;
   SoundListen();
   AudioFakeReset();  // the log starts empty
-  for (int s = 0; s < kTextureSlots; s++) gTextures[s] = kBlocksSlotName0 + s;
+  for (int s = 0; s < kTextureSlots; s++) gTextures[s] = kQuadSlotName0 + s;
   QuadBackendSelect(kQuadBackendRecorder);
   QuadRecorderClear();
   GfxFakeReset();

@@ -4,29 +4,12 @@
 
 #include "render/effect_pools.h"
 #include "resources/font.h"
+#include "support/events.h"
 #include "title/intro.h"
 #include "title_fixture.h"
 
 class Panels : public TitleTest {
  protected:
-  static tInputEvent Event(int type, int x = 0, int y = 0, int left = 0) {
-    tInputEvent e = {};
-    e.type = type;
-    e.x = x;
-    e.y = y;
-    e.leftButton = left;
-    return e;
-  }
-  static tInputEvent KeyEvent(int key) {
-    tInputEvent e = Event(kEventKey);
-    e.key = key;
-    return e;
-  }
-  static tInputEvent CharEvent(int c) {
-    tInputEvent e = Event(kEventChar);
-    e.character = c;
-    return e;
-  }
   // An alert of the kind as its first draw leaves it: button at (x0 + 10, y0 + H - 10).
   static void AlertOpen(int kind) {
     gAlert = kind;
@@ -79,7 +62,7 @@ TEST_F(Panels, TheAlertAnswersKeysClicksAndItsBox) {
     AlertOpen(kAlertDataDirReadOnly);
     gEnterLatch = k.enterLatch;
     gEscapeLatch = k.escapeLatch;
-    const tInputEvent e = KeyEvent(k.key);
+    const tInputEvent e = Key(k.key);
     TitleAlertInput(&e);
     EXPECT_EQ(gAlertCloseCountdown, k.confirms ? 5 : 0);
     EXPECT_EQ(gAlertButtonPressed, k.confirms ? 1 : 0);
@@ -93,10 +76,10 @@ TEST_F(Panels, TheAlertAnswersKeysClicksAndItsBox) {
     gTitleSounds.clear();
     const int bx = (int)gAlertButtonX;
     const int by = (int)gAlertButtonY;
-    tInputEvent e = Event(kEventLeftDown, bx + 63, by + 22, 1);
+    tInputEvent e = Ev(kEventLeftDown, bx + 63, by + 22, 1);
     TitleAlertInput(&e);
     EXPECT_EQ(gAlertButtonPressed, 1);
-    e = Event(kEventLeftUp, inside ? bx : bx - 1, by);
+    e = Ev(kEventLeftUp, inside ? bx : bx - 1, by);
     TitleAlertInput(&e);
     EXPECT_EQ(gAlertButtonPressed, 0);
     EXPECT_EQ(gAlertCloseCountdown, inside ? 1 : 0);
@@ -104,9 +87,9 @@ TEST_F(Panels, TheAlertAnswersKeysClicksAndItsBox) {
   }
   // Enter while the mouse holds the button still confirms.
   AlertOpen(kAlertSoundFailed);
-  tInputEvent e = Event(kEventLeftDown, (int)gAlertButtonX + 5, (int)gAlertButtonY + 5, 1);
+  tInputEvent e = Ev(kEventLeftDown, (int)gAlertButtonX + 5, (int)gAlertButtonY + 5, 1);
   TitleAlertInput(&e);
-  e = KeyEvent(kKeyEnter);
+  e = Key(kKeyEnter);
   TitleAlertInput(&e);
   EXPECT_EQ(gAlertCloseCountdown, 5);
 }
@@ -114,38 +97,38 @@ TEST_F(Panels, TheAlertAnswersKeysClicksAndItsBox) {
 TEST_F(Panels, TheNeverAgainBoxIsStoredOnlyWhenTheSoundAlertIsConfirmed) {
   AlertOpen(kAlertSoundFailed);
   gSettings.alertNeverAgain = 0;
-  tInputEvent e = CharEvent('d');
+  tInputEvent e = Char('d');
   TitleAlertInput(&e);
   EXPECT_EQ(gAlertNeverAgainBox, 1);
-  e = CharEvent('D');
+  e = Char('D');
   TitleAlertInput(&e);
   EXPECT_EQ(gAlertNeverAgainBox, 0);
-  e = Event(kEventLeftDown, gAlertNeverAgainRect.left, gAlertNeverAgainRect.bottom, 1);
+  e = Ev(kEventLeftDown, gAlertNeverAgainRect.left, gAlertNeverAgainRect.bottom, 1);
   TitleAlertInput(&e);
   EXPECT_EQ(gAlertNeverAgainBox, 1);
   EXPECT_EQ(gSettings.alertNeverAgain, 0) << "written only at confirmation";
-  e = KeyEvent(kKeyEscape);
+  e = Key(kKeyEscape);
   TitleAlertInput(&e);
   EXPECT_EQ(gSettings.alertNeverAgain, kNeverAgainSoundAlert);
   // Confirmed: input is ignored, the box no longer toggles.
-  e = CharEvent('d');
+  e = Char('d');
   TitleAlertInput(&e);
   EXPECT_EQ(gAlertNeverAgainBox, 1);
   // The write alert has no box.
   AlertOpen(kAlertDataDirReadOnly);
   gSettings.alertNeverAgain = 0;
-  e = CharEvent('d');
+  e = Char('d');
   TitleAlertInput(&e);
   EXPECT_EQ(gAlertNeverAgainBox, 0);
   gAlertNeverAgainBox = 1;
-  e = KeyEvent(kKeyEnter);
+  e = Key(kKeyEnter);
   TitleAlertInput(&e);
   EXPECT_EQ(gSettings.alertNeverAgain, 0);
 }
 
 TEST_F(Panels, TheHoverTickPlaysOnEnteringTheButtonWithItsColumn) {
   AlertOpen(kAlertSoundFailed);
-  tInputEvent e = Event(kEventMouseMove, (int)gAlertButtonX + 2, (int)gAlertButtonY + 2);
+  tInputEvent e = Ev(kEventMouseMove, (int)gAlertButtonX + 2, (int)gAlertButtonY + 2);
   TitleAlertInput(&e);
   TitleAlertInput(&e);
   ASSERT_EQ(SoundsOf(kSoundClick), 1);
@@ -180,8 +163,8 @@ TEST_F(Panels, AnIntroPanelIsConfirmedByKeysAndItsButton) {
     uint8_t enterLatch;
     bool confirms;
   } cases[] = {
-      {KeyEvent(kKeyEnter), 0, true}, {KeyEvent(kKeyEnter), 1, false}, {KeyEvent(kKeyEscape), 0, true},
-      {CharEvent(' '), 0, true},      {CharEvent(' '), 1, false},     {CharEvent('x'), 0, false},
+      {Key(kKeyEnter), 0, true}, {Key(kKeyEnter), 1, false}, {Key(kKeyEscape), 0, true},
+      {Char(' '), 0, true},      {Char(' '), 1, false},     {Char('x'), 0, false},
   };
   for (const auto& c : cases) {
     gRoundIntro = 3;
@@ -199,9 +182,9 @@ TEST_F(Panels, AnIntroPanelIsConfirmedByKeysAndItsButton) {
   const tPanelGeometry g = IntroGeometry(16);
   gRoundIntroButtonX = g.x0 + 10;
   gRoundIntroButtonY = g.y0 + g.H - 10;
-  tInputEvent e = Event(kEventLeftDown, g.x0 + 20, g.y0 + g.H, 1);
+  tInputEvent e = Ev(kEventLeftDown, g.x0 + 20, g.y0 + g.H, 1);
   IntroAlertInput(&e);
-  e = Event(kEventMouseMove, g.x0 + 20, g.y0 + g.H, 0);  // released outside the window
+  e = Ev(kEventMouseMove, g.x0 + 20, g.y0 + g.H, 0);  // released outside the window
   IntroAlertInput(&e);
   EXPECT_EQ(gRoundIntroClose, 1);
 }
@@ -216,12 +199,12 @@ TEST_F(Panels, MinigamePanelsStoreTheirBoxInBothBytes) {
       gSettings.alertNeverAgain = 0x40 | (ticked ? 0 : 0x1f);
       gSettings.alertNeverAgainCopy = ticked ? 0 : 0x1f;
       if (ticked) {
-        const tInputEvent d = CharEvent('d');
+        const tInputEvent d = Char('d');
         IntroAlertInput(&d);
       }
       const bool minigame = id >= 16;
       EXPECT_EQ(gRoundIntroNeverAgainBox, minigame && ticked ? 1 : 0) << id;
-      const tInputEvent enter = KeyEvent(kKeyEnter);
+      const tInputEvent enter = Key(kKeyEnter);
       gEnterLatch = 0;
       IntroAlertInput(&enter);
       const uint8_t bit = minigame ? (uint8_t)(1 << (id - 16)) : 0;

@@ -112,7 +112,7 @@ TEST_F(TypedWords, TheTitleReadsWordsUnlessAnAlertOrTheAboutBoxIsOpen) {
     if (blocker == 1) gAlert = kAlertDataDirReadOnly;
     if (blocker == 2) gAboutOpen = 1;
     for (const char* p = "xyzzy"; *p; p++) {
-      Char(*p);
+      CharPush(*p);
       Step();
     }
     EXPECT_EQ(gTitleFlash != 0, blocker == 0) << "blocker " << blocker;

@@ -1,5 +1,6 @@
 // The title picture on the quad recorder: the layer order, the flash, the
 // logo, the balloon's frames, the lit stones and loops and the figure.
+#include <string>
 #include <vector>
 
 #include <cstdio>
@@ -63,7 +64,11 @@ class TitleDraw : public TitleTest {
 
 TEST_F(TitleDraw, LayersComeInTheirOrder) {
   TitleScreenDraw();
-  const std::vector<int> want = {kTile, 90, 91, 92, 93, 195, 246, 246, kTile, 235, 239, 248, 248, 248, 248, 80};
+  const int eyes = kTexSnailEyes;
+  const std::vector<int> want = {kTile,          kTexTitleLogo1,     kTexTitleLogo2, kTexTitleLogo3,
+                                 kTexTitleLogo4, kTexAirBalloon + 2, kTexFaces + 3,  kTexFaces + 3,
+                                 kTile,          kTexHandTap + 1,    kTexFootTap,    eyes,
+                                 eyes,           eyes,               eyes,           kTexHighlightStone2};
   EXPECT_EQ(Slots(), want);
 }
 
@@ -89,11 +94,19 @@ TEST_F(TitleDraw, TheLogoTurnsItsEmblemAndItsWords) {
     gTitleLogoSwing.rightWordSpeed = c.rightSpeed;
     const std::vector<tQuad> q = Drawn(TitleLogoDraw);
     ASSERT_EQ(q.size(), 4u);
-    ExpectQuad(q[0], {90, 227, 180, -128, -128, 128, 128, c.angle});
-    ExpectQuad(q[1], {91, 228, 180, -128, -128, 128, 128, 0});
-    ExpectQuad(q[2], {92, 74 + c.leftOffset, 180, -64, -64, 64, 64, 5 * c.leftSpeed});
-    ExpectQuad(q[3], {93, 395 + c.rightOffset, 180, -64, -64, 64, 64, c.rightAngle});
+    ExpectQuad(q[0], {kTexTitleLogo1, 227, 180, -128, -128, 128, 128, c.angle});
+    ExpectQuad(q[1], {kTexTitleLogo2, 228, 180, -128, -128, 128, 128, 0});
+    ExpectQuad(q[2], {kTexTitleLogo3, 74 + c.leftOffset, 180, -64, -64, 64, 64, 5 * c.leftSpeed});
+    ExpectQuad(q[3], {kTexTitleLogo4, 395 + c.rightOffset, 180, -64, -64, 64, 64, c.rightAngle});
   }
+}
+
+// The balloon reads its side puffs from the faces' fourth frame, one row
+// short of the art's puff cells.
+static tQuadRegion BalloonPuff(const char* label) {
+  tQuadRegion r = ArtFrameRegion("ansiktsuttryck.tga", label, 64);
+  r.y1 -= 1;
+  return r;
 }
 
 TEST_F(TitleDraw, TheBalloonShowsItsFrame) {
@@ -103,10 +116,10 @@ TEST_F(TitleDraw, TheBalloonShowsItsFrame) {
     uint8_t hover;
     int selection;
     double flame;
-    int slot;
+    int frame;  // of the balloon's strip
   } cases[] = {
-      {1, 0.005, 1, 0, 5, 193}, {0, 0.005, 1, 0, 5, 198},  {0, 0.005, 0, 1, 5, 198}, {0, 0.005, 0, 0, 10, 196},
-      {0, 0.005, 0, 0, 10.5, 197}, {0, 0, 1, 0, 5, 194},   {0, 0, 0, 0, 15, 195},
+      {1, 0.005, 1, 0, 5, 0},    {0, 0.005, 1, 0, 5, 5}, {0, 0.005, 0, 1, 5, 5}, {0, 0.005, 0, 0, 10, 3},
+      {0, 0.005, 0, 0, 10.5, 4}, {0, 0, 1, 0, 5, 1},     {0, 0, 0, 0, 15, 2},
   };
   for (const auto& c : cases) {
     gTitleBalloon.x = 300;
@@ -120,52 +133,51 @@ TEST_F(TitleDraw, TheBalloonShowsItsFrame) {
     gTitleBalloon.rightPuffFrame = 0;
     const std::vector<tQuad> q = Drawn(BalloonDraw);
     ASSERT_EQ(q.size(), 3u);
-    ExpectQuad(q[0], {c.slot, 275, 201, 0, 0, 128, 128});
+    ExpectQuad(q[0], {kTexAirBalloon + c.frame, 275, 201, 0, 0, 128, 128});
     // The side puffs: the right one as cut, the left one mirrored, both at 0.75.
-    EXPECT_EQ(q[1].x, 349);
-    EXPECT_EQ(q[1].y, 304);
-    EXPECT_EQ(q[1].s0, 0);
-    EXPECT_EQ(q[1].s1, 6.0 / 64);
-    EXPECT_EQ(q[2].x, 325);
-    EXPECT_EQ(q[2].s0, 12.0 / 64);
-    EXPECT_EQ(q[2].s1, 6.0 / 64);
+    ExpectQuadRegion(q[1], {kTexFaces + 3, 349, 304, 0, 0, 6, 14}, BalloonPuff("puff 0"));
+    ExpectQuadRegion(q[2], {kTexFaces + 3, 325, 304, 0, 0, 6, 14}, Mirrored(BalloonPuff("puff 1")));
     EXPECT_EQ(q[1].a, 0.75);
-    EXPECT_EQ(q[2].t0, 33.0 / 64);
-    EXPECT_EQ(q[2].t1, 46.0 / 64);
+    EXPECT_EQ(q[2].a, 0.75);
   }
 }
 
 TEST_F(TitleDraw, TheLoopsLightUnderThePointerOnly) {
   const struct {
     int hover, pressed, selection;
-    int slot;  // -1 nothing
-  } cases[] = {{4, 0, 0, 37}, {0, 4, 0, 38}, {4, 4, 0, 38}, {1, 0, 0, -1}, {0, 0, 2, -1}};
+    const char* loops;  // nullptr nothing
+  } cases[] = {{4, 0, 0, "loops lit"}, {0, 4, 0, "loops pressed"}, {4, 4, 0, "loops pressed"},
+               {1, 0, 0, nullptr},     {0, 0, 2, nullptr}};
   for (const auto& c : cases) {
     gTitleMenuHover = c.hover;
     gTitleMenuPressed = c.pressed;
     gTitleMenuSelection = c.selection;
     const std::vector<tQuad> q = Drawn(TitleAboutHighlightDraw);
-    if (c.slot < 0) {
+    if (c.loops == nullptr) {
       EXPECT_TRUE(q.empty());
       continue;
     }
     ASSERT_EQ(q.size(), 1u);
-    ExpectQuad(q[0], {c.slot, 442, 306, 0, 0, 128, 81, 0, 0, 0});
-    EXPECT_EQ(q[0].t1, 0.6328125);
+    const int frame = c.loops == std::string("loops pressed") ? 1 : 0;
+    ExpectQuadRegion(q[0], {kTexLoopSigns + frame, 442, 306, 0, 0, 128, 81},
+                     ArtFrameRegion("loopar.tga", c.loops, 128));
   }
 }
 
 TEST_F(TitleDraw, OneStoneLightsByHoverPressOrSelection) {
+  const int lit = kTexHighlightStone, pressed = kTexHighlightStone + 1;
+  const int lit2 = kTexHighlightStone2 + 1, pressed2 = kTexHighlightStone2 + 2;
   const struct {
     int hideTutorial;
     int hover, pressed, selection;
     int slot, y, quarter;  // the lit stone; slot 0 none
   } cases[] = {
-      {1, 0, 0, 0, 0, 0, 0},     {1, 1, 0, 0, 184, 368, 0}, {1, 0, 0, 3, 184, 414, 1}, {1, 3, 0, 0, 184, 460, 2},
-      {1, 2, 1, 0, 185, 368, 0},  // a held press lights its own stone, pressed
-      {1, 0, 0, 1, 0, 0, 0},      // play lights no stone
-      {0, 0, 0, 0, 0, 0, 0},     {0, 5, 0, 0, 81, 360, 0},  {0, 1, 0, 0, 81, 392, 1},  {0, 0, 0, 3, 81, 424, 2},
-      {0, 0, 0, 4, 81, 456, 3},  {0, 0, 3, 0, 82, 456, 3},  {0, 1, 0, 3, 81, 392, 1},  // the first lit only
+      {1, 0, 0, 0, 0, 0, 0},       {1, 1, 0, 0, lit, 368, 0},  {1, 0, 0, 3, lit, 414, 1},
+      {1, 3, 0, 0, lit, 460, 2},   {1, 2, 1, 0, pressed, 368, 0},  // a held press lights its own stone, pressed
+      {1, 0, 0, 1, 0, 0, 0},                                       // play lights no stone
+      {0, 0, 0, 0, 0, 0, 0},       {0, 5, 0, 0, lit2, 360, 0}, {0, 1, 0, 0, lit2, 392, 1},
+      {0, 0, 0, 3, lit2, 424, 2},  {0, 0, 0, 4, lit2, 456, 3}, {0, 0, 3, 0, pressed2, 456, 3},
+      {0, 1, 0, 3, lit2, 392, 1},  // the first lit only
   };
   for (const auto& c : cases) {
     gSettings.hideTutorial = c.hideTutorial;
@@ -176,7 +188,7 @@ TEST_F(TitleDraw, OneStoneLightsByHoverPressOrSelection) {
     size_t i = 0;
     if (!c.hideTutorial) {
       ASSERT_GE(q.size(), 1u);
-      ExpectQuad(q[0], {80, 148, 360, 0, 0, 128, 128});
+      ExpectQuad(q[0], {kTexHighlightStone2, 148, 360, 0, 0, 128, 128});
       i = 1;
     }
     if (c.slot == 0) {
@@ -188,14 +200,19 @@ TEST_F(TitleDraw, OneStoneLightsByHoverPressOrSelection) {
   }
 }
 
+// The halves of the faces' strip, by their names in the art.
+static tQuadRegion Face(const char* label) { return ArtFrameRegion("ansiktsuttryck.tga", label, 64); }
+static tQuadRegion SnailEye(const char* label) { return ArtQuadRegion("snigelogon.tga", label, 64, 64); }
+
 TEST_F(TitleDraw, TheFigureShowsItsFrames) {
   const struct {
     int hand, foot, face, face2;
-    int handSlot, footSlot, faceSlot, face2Slot;  // 0 not drawn
-    double faceT0;
+    int handFrame, footFrame;
+    int faceFrame, face2Frame;  // -1 not drawn
+    const char *faceHalf, *face2Half;
   } cases[] = {
-      {0, 0, 0, 0, 235, 239, 0, 0, 0},     {3, 3, 6, 3, 237, 241, 247, 245, 0.5},
-      {5, 4, 1, 5, 235, 240, 243, 243, 0}, {2, 2, 10, 1, 236, 240, 243, 243, 0},
+      {0, 0, 0, 0, 1, 0, -1, -1, nullptr, nullptr},     {3, 3, 6, 3, 3, 2, 4, 2, "poke", "mouth 2"},
+      {5, 4, 1, 5, 1, 1, 0, 0, "eyes 0", "mouth 0"},    {2, 2, 10, 1, 2, 1, 0, 0, "eyes 0", "mouth 0"},
   };
   for (const auto& c : cases) {
     gTitleState.handTapFrame = c.hand;
@@ -206,20 +223,19 @@ TEST_F(TitleDraw, TheFigureShowsItsFrames) {
     gTitleState.eyeAngleRight = -40;
     const std::vector<tQuad> q = Drawn(TitleFigureDraw);
     size_t i = 0;
-    ExpectQuad(q[i++], {c.handSlot, 496, 315, 0, 0, 64, 64});
-    ExpectQuad(q[i++], {c.footSlot, 454, 395, 0, 0, 64, 64});
-    if (c.faceSlot) {
-      ExpectQuad(q[i], {c.faceSlot, 509, 174, 0, 0, 64, 32, 0, 0, 0});
-      EXPECT_EQ(q[i].t0, c.faceT0);
-      i++;
+    ExpectQuad(q[i++], {kTexHandTap + c.handFrame, 496, 315, 0, 0, 64, 64});
+    ExpectQuad(q[i++], {kTexFootTap + c.footFrame, 454, 395, 0, 0, 64, 64});
+    if (c.faceFrame >= 0) {
+      ExpectQuadRegion(q[i++], {kTexFaces + c.faceFrame, 509, 174, 0, 0, 64, 32}, Face(c.faceHalf));
     }
-    if (c.face2Slot) {
-      ExpectQuad(q[i], {c.face2Slot, 509, 206, 0, 0, 64, 32, 0, 1, 2});
-      i++;
+    if (c.face2Frame >= 0) {
+      ExpectQuadRegion(q[i++], {kTexFaces + c.face2Frame, 509, 206, 0, 0, 64, 32}, Face(c.face2Half));
     }
     ASSERT_EQ(q.size(), i + 4);
-    ExpectQuad(q[i], {248, 654, 315, -15, -18, 15, 14, 30, 0, 0});
-    ExpectQuad(q[i + 1], {248, 701, 284, -17, -18, 15, 14, -40, 0, 0});
+    ExpectQuadRegion(q[i], {kTexSnailEyes, 654, 315, -15, -18, 15, 14, 30}, SnailEye("left eyeball"));
+    ExpectQuadRegion(q[i + 1], {kTexSnailEyes, 701, 284, -17, -18, 15, 14, -40}, SnailEye("right eyeball"));
+    ExpectQuadRegion(q[i + 2], {kTexSnailEyes, 640, 301, 0, 0, 32, 32}, SnailEye("left rim"));
+    ExpectQuadRegion(q[i + 3], {kTexSnailEyes, 685, 270, 0, 0, 32, 32}, SnailEye("right rim"));
   }
 }
 

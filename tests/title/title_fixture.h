@@ -22,6 +22,7 @@
 #include "title/title.h"
 #include "title/blocks.h"
 #include "title/title_internal.h"
+#include "support/messages.h"
 
 struct tTitleSound {
   int id;
@@ -90,27 +91,6 @@ class TitleTest : public ::testing::Test {
   void TearDown() override {
     DialogClose(&gDialog);
     gTitleSamplePlay = SamplePlay;
-  }
-  static void Push(const tOsMessage& m) { FakeMessagePush(m); }
-  static void Key(int vk, bool alt = false) {
-    tOsMessage m = {};
-    m.kind = alt ? kMsgSysKeyDown : kMsgKeyDown;
-    m.vk = vk;
-    FakeMessagePush(m);
-  }
-  static void Char(int c) {
-    tOsMessage m = {};
-    m.kind = kMsgChar;
-    m.character = c;
-    FakeMessagePush(m);
-  }
-  static void Mouse(int kind, int x, int y, int buttons = 0) {
-    tOsMessage m = {};
-    m.kind = kind;
-    m.x = x;
-    m.y = y;
-    m.buttons = buttons;
-    FakeMessagePush(m);
   }
   static void Hold(int vk, bool down) { gFakeOs.keys[vk] = down ? 1 : 0; }
   // Runs whole steps until one returns something else than "stay"; the result.

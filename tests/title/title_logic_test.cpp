@@ -25,7 +25,7 @@ TEST_F(TitleLogic, PopUpsComeInOrderEachTwentyTicksAfterTheLastClosed) {
   Steps(40);
   EXPECT_EQ(gAlert, kAlertSoundFailed);
   EXPECT_EQ(gTitlePopupDelay, 20);
-  Key(kVkReturn);
+  KeyPush(kVkReturn);
   Steps(5);  // shown pressed four steps, closed in the fifth
   ASSERT_EQ(gAlert, 0);
   Steps(19);
@@ -100,8 +100,8 @@ TEST_F(TitleLogic, EnterAndSpaceActOnTheSelection) {
     gEnterLatch = 0;
     gTitleMenuSelection = c.selection;
     gTutorialRound = 9;
-    if (c.space) Char(' ');
-    else Key(kVkReturn);
+    if (c.space) CharPush(' ');
+    else KeyPush(kVkReturn);
     Hold(c.space ? kVkSpace : kVkReturn, true);
     const int r = Step();
     Hold(c.space ? kVkSpace : kVkReturn, false);
@@ -132,7 +132,7 @@ TEST_F(TitleLogic, AltEnterOnlySwitchesTheScreenMode) {
     gTitleMenuSelection = selection;
     Hold(kVkAlt, true);
     Hold(kVkReturn, true);
-    Key(kVkReturn, true);
+    KeyPush(kVkReturn, true);
     EXPECT_EQ(Step(), kTitleStay);
     EXPECT_EQ(gDialog, nullptr);
     EXPECT_EQ(gEnterLatch, 1);
@@ -143,18 +143,18 @@ TEST_F(TitleLogic, AltEnterOnlySwitchesTheScreenMode) {
   // Alt held with Enter starts nothing even before the Enter event is taken.
   Hold(kVkAlt, true);
   Hold(kVkReturn, true);
-  Mouse(kMsgMouseMove, 700, 550);
+  MessagePush(kMsgMouseMove, 700, 550);
   EXPECT_EQ(Step(), kTitleStay);
   Hold(kVkReturn, false);
   // Nor does it confirm an alert or close the about box.
   gAlert = kAlertDataDirReadOnly;
   Hold(kVkAlt, true);
-  Key(kVkReturn, true);
+  KeyPush(kVkReturn, true);
   Step();
   EXPECT_EQ(gAlertCloseCountdown, 0);
   gAlert = 0;
   gAboutOpen = 1;
-  Key(kVkReturn, true);
+  KeyPush(kVkReturn, true);
   Step();
   EXPECT_EQ(gAboutCloseCountdown, 0);
   Hold(kVkAlt, false);
@@ -186,7 +186,7 @@ TEST_F(TitleLogic, LettersToggleTheirDialogs) {
     if (c.closing) gDialog->closeCountdown = 3;
     const double countdown = gDialog ? gDialog->closeCountdown : 0;
     gTitleSounds.clear();
-    Char(c.letter);
+    CharPush(c.letter);
     TitleUpdate(0.001);  // a tiny step, so the close countdown barely moves
     ASSERT_EQ(gDialog ? gDialog->kind : 0, c.after) << (char)c.letter << " over " << c.open;
     if (c.open != 0) {
@@ -199,14 +199,14 @@ TEST_F(TitleLogic, LettersToggleTheirDialogs) {
 TEST_F(TitleLogic, LettersAreIgnoredUnderAnAlertOrTheAboutBox) {
   for (int letter : {'s', 't', 'h', 'a'}) {
     gAlert = kAlertDataDirReadOnly;
-    Char(letter);
+    CharPush(letter);
     Step();
     EXPECT_EQ(gDialog, nullptr);
     EXPECT_EQ(gAboutOpen, 0);
     gAlert = 0;
     gAboutOpen = 1;
     if (letter != 'a') {
-      Char(letter);
+      CharPush(letter);
       Step();
       EXPECT_EQ(gDialog, nullptr);
     }
@@ -215,10 +215,10 @@ TEST_F(TitleLogic, LettersAreIgnoredUnderAnAlertOrTheAboutBox) {
 }
 
 TEST_F(TitleLogic, AOpensTheAboutBoxAndClosesItUnlessBoundToAGameKey) {
-  Char('A');
+  CharPush('A');
   Step();
   EXPECT_EQ(gAboutOpen, 0) << "only the small a";
-  Char('a');
+  CharPush('a');
   Step();
   ASSERT_EQ(gAboutOpen, 1);
   EXPECT_EQ(gTitleFlash, 0);
@@ -241,8 +241,8 @@ TEST_F(TitleLogic, AOpensTheAboutBoxAndClosesItUnlessBoundToAGameKey) {
     gAboutOpen = 1;
     gAboutCloseCountdown = 0;
     gEnterLatch = 0;
-    if (c.key == -1) Key(kVkReturn);
-    else Char(c.key);
+    if (c.key == -1) KeyPush(kVkReturn);
+    else CharPush(c.key);
     TitleUpdate(0.001);
     EXPECT_EQ(gAboutCloseCountdown != 0, c.closes) << c.key << " with " << c.turnRight << ", " << c.drop;
   }
@@ -429,7 +429,7 @@ TEST_F(TitleLogic, TheStatusLabelRetriesOnAClickOrT) {
     gStatusLabel.left = 100;
     gStatusLabel.right = 300;
     gStatusLabel.baseline = 300;
-    Mouse(kMsgMouseMove, e.x, e.y);
+    MessagePush(kMsgMouseMove, e.x, e.y);
     Step();
     EXPECT_EQ(gStatusLabel.hover, e.hover ? 1 : 0) << e.x << "," << e.y;
   }
@@ -441,7 +441,7 @@ TEST_F(TitleLogic, TheStatusLabelRetriesOnAClickOrT) {
   gStatusLabel.left = 100;
   gStatusLabel.right = 300;
   gStatusLabel.baseline = 300;
-  Mouse(kMsgLeftDown, 200, 290, kButtonLeft);
+  MessagePush(kMsgLeftDown, 200, 290, kButtonLeft);
   Step();
   EXPECT_EQ(gStatusLabel.shown, 0);
   EXPECT_EQ(gStatusLabel.hover, 0);
@@ -449,12 +449,12 @@ TEST_F(TitleLogic, TheStatusLabelRetriesOnAClickOrT) {
   ScoresDialogToggle();
   gNetwork.error = 1;
   gStatusLabel.shown = 1;
-  Char('t');
+  CharPush('t');
   TitleUpdate(0.001);
   EXPECT_EQ(gStatusLabel.shown, 0);
   EXPECT_EQ(gDialog->closeCountdown, 0);
   // With no label offered, t closes the top scores as usual.
-  Char('t');
+  CharPush('t');
   TitleUpdate(0.001);
   EXPECT_NE(gDialog->closeCountdown, 0);
 }
@@ -466,7 +466,7 @@ TEST_F(TitleLogic, NoRetryWhereAClosedDialogsLabelWas) {
   gStatusLabel.right = 300;
   gStatusLabel.baseline = 300;
   DialogClose(&gDialog);
-  Mouse(kMsgLeftDown, 200, 290, kButtonLeft);
+  MessagePush(kMsgLeftDown, 200, 290, kButtonLeft);
   Step();
   EXPECT_EQ(gStatusLabel.hover, 0) << "the closed dialog's label is no longer there";
 }

@@ -21,7 +21,7 @@ class TitleMenu : public TitleTest {
   }
   // A move, then the step whose hover reads it (hover runs before the poll).
   static void MoveTo(int x, int y, int buttons = 0) {
-    Mouse(kMsgMouseMove, x, y, buttons);
+    MessagePush(kMsgMouseMove, x, y, buttons);
     Step();
     Step();
   }
@@ -241,12 +241,12 @@ TEST_F(TitleMenu, HoverWaitsForTheMouseWhileTheKeyboardSelects) {
 TEST_F(TitleMenu, APressDraggedToAnotherItemOpensAndLightsNothing) {
   MoveTo(200, 415);  // top scores
   ASSERT_EQ(gTitleMenuHover, 1);
-  Mouse(kMsgLeftDown, 200, 415, kButtonLeft);
+  MessagePush(kMsgLeftDown, 200, 415, kButtonLeft);
   Step();
   EXPECT_EQ(gTitleMenuPressed, 1);
   MoveTo(210, 445, kButtonLeft);  // over settings, the button still down
   EXPECT_EQ(gTitleMenuHover, 0);
-  Mouse(kMsgLeftUp, 210, 445);
+  MessagePush(kMsgLeftUp, 210, 445);
   Step();
   EXPECT_EQ(gDialog, nullptr);
   EXPECT_EQ(gTitleMenuPressed, 0);
@@ -258,10 +258,10 @@ TEST_F(TitleMenu, APressDraggedToAnotherItemOpensAndLightsNothing) {
   for (const auto& it : items) {
     DialogClose(&gDialog);
     MoveTo(it.x, it.y);
-    Mouse(kMsgLeftDown, it.x, it.y, kButtonLeft);
+    MessagePush(kMsgLeftDown, it.x, it.y, kButtonLeft);
     Step();
     gTitleSounds.clear();
-    Mouse(kMsgLeftUp, it.x, it.y);
+    MessagePush(kMsgLeftUp, it.x, it.y);
     Step();
     ASSERT_NE(gDialog, nullptr) << it.x << "," << it.y;
     EXPECT_EQ(gDialog->kind, it.kind);
@@ -269,16 +269,16 @@ TEST_F(TitleMenu, APressDraggedToAnotherItemOpensAndLightsNothing) {
   }
   DialogClose(&gDialog);
   MoveTo(500, 370);
-  Mouse(kMsgLeftDown, 500, 370, kButtonLeft);
+  MessagePush(kMsgLeftDown, 500, 370, kButtonLeft);
   Step();
-  Mouse(kMsgLeftUp, 500, 370);
+  MessagePush(kMsgLeftUp, 500, 370);
   Step();
   EXPECT_EQ(gAboutOpen, 1);
   gAboutOpen = 0;
   MoveTo(220, 470);  // exit
-  Mouse(kMsgLeftDown, 220, 470, kButtonLeft);
+  MessagePush(kMsgLeftDown, 220, 470, kButtonLeft);
   Step();
-  Mouse(kMsgLeftUp, 220, 470);
+  MessagePush(kMsgLeftUp, 220, 470);
   EXPECT_EQ(Step(), kTitleQuit);
   EXPECT_EQ(gQuitRequested, 1);
 }
@@ -288,7 +288,7 @@ TEST_F(TitleMenu, TheBalloonPressedAndReleasedStartsAGame) {
   gTitleBalloon.y = 200;
   MoveTo(340, 240);
   ASSERT_EQ(gTitleBalloon.hover, 1);
-  Mouse(kMsgLeftDown, 340, 240, kButtonLeft);
+  MessagePush(kMsgLeftDown, 340, 240, kButtonLeft);
   Step();
   ASSERT_EQ(gTitleBalloon.pressed, 1);
   const double x = gTitleBalloon.x;
@@ -300,17 +300,17 @@ TEST_F(TitleMenu, TheBalloonPressedAndReleasedStartsAGame) {
   EXPECT_EQ(gTitleMenuHover, 0);
   MoveTo(340, 240, kButtonLeft);
   gTutorialRound = 4;
-  Mouse(kMsgLeftUp, 340, 240);
+  MessagePush(kMsgLeftUp, 340, 240);
   EXPECT_EQ(Step(), kTitleNewGame);
   EXPECT_EQ(gTutorialRound, 0);
   EXPECT_EQ(gTitleBalloon.pressed + gTitleBalloon.hover, 0);
   // Released away from it: only the press ends.
   MoveTo(340, 240);
-  Mouse(kMsgLeftDown, 340, 240, kButtonLeft);
+  MessagePush(kMsgLeftDown, 340, 240, kButtonLeft);
   Step();
   ASSERT_EQ(gTitleBalloon.pressed, 1);
   MoveTo(100, 100, kButtonLeft);
-  Mouse(kMsgLeftUp, 100, 100);
+  MessagePush(kMsgLeftUp, 100, 100);
   EXPECT_EQ(Step(), kTitleStay);
   EXPECT_EQ(gTitleBalloon.pressed, 0);
 }
@@ -335,7 +335,7 @@ TEST_F(TitleMenu, ClicksOnTheFigureStartItsReactions) {
       e.leftButton = 1;
       if (!blocked) TitleMenuButtons(&e);
       else {
-        Mouse(kMsgLeftDown, c.x, c.y, kButtonLeft);
+        MessagePush(kMsgLeftDown, c.x, c.y, kButtonLeft);
         gWindowDeactivated = 1;  // the reactions stand still as set
         Step();
         gWindowDeactivated = 0;

@@ -112,6 +112,8 @@ inline constexpr tArtRegion kArtRegions[] = {
     {"smatexter3.tga", 64, 75, 80, 100, "gap", kRegionClear},
     {"smatexter3.tga", 84, 75, 89, 100, "point", kRegionFill},
     {"smatexter3.tga", 89, 75, 128, 100, "after point", kRegionClear},
+    {"smatexter3.tga", 0, 75, 79, 100, "new combo line", kRegionFill},  // the name read into the gap
+    {"smatexter3.tga", 64, 75, 128, 100, "point span", kRegionFill},     // the point with its row around it
     {"smatexter3.tga", 0, 100, 128, 125, "value row (new)", kRegionFill},
     {"smatexter4.tga", 0, 0, 128, 25, "value row", kRegionFill},
     {"smatexter4.tga", 0, 25, 12, 50, "1", kRegionFill},
@@ -127,6 +129,8 @@ inline constexpr tArtRegion kArtRegions[] = {
     // head-up display pieces cut in halves and quarters
     {"plusminus.tga", 0, 0, 32, 32, "plus", kRegionFill},
     {"plusminus.tga", 32, 0, 64, 32, "minus", kRegionFill},
+    {"plusminus.tga", 0, 0, 32, 64, "plus half", kRegionFill},
+    {"plusminus.tga", 32, 0, 64, 64, "minus half", kRegionFill},
     {"eyeball.tga", 0, 0, 32, 32, "eyeball", kRegionFill},
     {"klockklang.tga", 0, 0, 32, 32, "body", kRegionFill},
     {"klockklang.tga", 32, 0, 64, 32, "top", kRegionFill},
@@ -141,7 +145,7 @@ inline constexpr tArtRegion kArtRegions[] = {
     // the loading picture: the corner part and the centre part
     {"loading.tga", 0, 0, 256, 96, "corner", kRegionFill},
     {"loading.tga", 0, 96, 256, 256, "centre", kRegionFill},
-    // the about box: its frame and backdrop pieces, credit lines and message words
+    // the about box: its frame and the well's backdrop pieces, credit lines and message words
     {"aboutram.tga", 0, 0, 17, 15, "frame top left", kRegionFill},
     {"aboutram.tga", 17, 0, 20, 15, "frame top", kRegionFill},
     {"aboutram.tga", 47, 0, 72, 15, "frame top right", kRegionFill},
@@ -153,6 +157,15 @@ inline constexpr tArtRegion kArtRegions[] = {
     {"aboutram.tga", 42, 20, 47, 79, "band 2", kRegionFill},
     {"aboutram.tga", 47, 20, 72, 79, "band right", kRegionFill},
     {"aboutram.tga", 93, 0, 128, 35, "well backdrop", kRegionFill},
+    {"aboutram.tga", 93, 0, 108, 15, "well top left", kRegionFill},
+    {"aboutram.tga", 108, 0, 116, 15, "well top", kRegionFill},
+    {"aboutram.tga", 116, 0, 128, 15, "well top right", kRegionFill},
+    {"aboutram.tga", 93, 15, 108, 20, "well left", kRegionFill},
+    {"aboutram.tga", 108, 15, 116, 20, "well centre", kRegionFill},
+    {"aboutram.tga", 116, 15, 128, 20, "well right", kRegionFill},
+    {"aboutram.tga", 93, 20, 108, 35, "well bottom left", kRegionFill},
+    {"aboutram.tga", 108, 20, 116, 35, "well bottom", kRegionFill},
+    {"aboutram.tga", 116, 20, 128, 35, "well bottom right", kRegionFill},
     {"aboutram.tga", 0, 81, 112, 99, "credit 23", kRegionFill},
     {"aboutram.tga", 64, 81, 112, 99, "ghost", kRegionFill},
     {"aboutram.tga", 0, 99, 52, 117, "off", kRegionFill},
