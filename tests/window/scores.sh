@@ -235,11 +235,13 @@ play_game() {
 }
 
 asked=""
-for game in 1 2 3; do
+for game in 1 2 3 4; do
   if play_game; then
     asked=1
     break
   fi
+  sleep 1
+  shot "$wid" "scores-unasked-$game"
   echo "scores: game $game went to the lists without a name entry; another game" >&2
   press "$wid" Return  # the top scores close: back to the title
   wait_dialog "$wid" scores-title-again closed
