@@ -2,7 +2,8 @@
 // renderer under Xvfb): the busiest scene and a typical mid-game one, drawn,
 // presented and finished. Time is the wall time of a frame; the counter
 // processCpuMs is the CPU the whole process (the renderer's threads too)
-// spends on one. Links the
+// spends on one; draws, binds and quads count what one frame sends to
+// OpenGL (vertex-array draws, texture switches among them, quads). Links the
 // SDL platform layer; run under xvfb-run. Pictures come from the generated
 // archive in $VELMORA_RUN_DIR (default build/run) when it is there, else
 // every image is a plain fill.

@@ -61,6 +61,29 @@ TEST_F(Placement, SegmentFinderPrefersLongChainsAndNearEnds) {
   }
 }
 
+// Two curves in column 8 turn a short upright beam into a chain of five,
+// longer than its three pieces; but the last box the scan accepts (upright,
+// from the bottom cell of the empty column 15) fills eight, so the segment
+// finder gives up with the upright suggestion still stored and the template
+// turned back to lying flat. The tidy fit then chooses afresh, and the
+// search hands out a template that matches its suggestion.
+TEST_F(Placement, ExpanderSuggestionKeepsItsTurn) {
+  const char *const kCurvesInColumn8 = ".\n.......3\n.\n.\n.\n.......6";
+  SkyFromText(kCurvesInColumn8);
+  EXPECT_EQ(HelpfulSegmentFind(kSegStraightExpander), 0);
+  EXPECT_EQ(gOverride.found, 1);
+  EXPECT_EQ(gOverride.x, 7);
+  EXPECT_EQ(gOverride.y, 2);
+  EXPECT_EQ(gOverride.piece[4], kCodeExpanderVertical);
+  EXPECT_EQ(gSegmentShapes[kSegStraightExpander][1][1], kCodeExpanderHorizontal);
+
+  PlacementReset();
+  SkyFromText(kCurvesInColumn8);
+  EXPECT_EQ(HelpfulOverrideFind(kSegStraightExpander), 1);
+  EXPECT_EQ(gOverride.found, 1);
+  EXPECT_TRUE(TemplateEquals(kSegStraightExpander, gOverride.piece));
+}
+
 TEST_F(Placement, ChainPenalties) {
   const struct {
     const char *name;

@@ -177,6 +177,23 @@ TEST_F(Placement, MorphBestShape) {
     EXPECT_EQ(SkyMorphBestShape(8, 4, &out), expected) << seed;
     EXPECT_EQ(out, 3);
   }
+  // In column 15 with three neighbours opening in (the clouds beyond them
+  // keep any chain out of it): the upright straight and the two left-opening
+  // curves score 5 + 5 + 1; the crossing's 15 loses a quarter to the edge
+  // and, with fewer than four openings, another quarter to the edge: 8, out
+  // of the tie. One of the three by one draw, out-score 11 + 30.
+  const char *const kThreeOpenings = ".\n.\n..............#\n..............|\n............#-.\n"
+                                     "..............|\n..............#";
+  const int kTied[3] = {kKindVertical, kKindCurveBottomLeft, kKindCurveTopLeft};
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    PlacementReset();
+    SkyFromText(kThreeOpenings);
+    SeedRand(seed);
+    const int expected = kTied[RandMod(3)];
+    SeedRand(seed);
+    EXPECT_EQ(SkyMorphBestShape(15, 5, &out), expected) << seed;
+    EXPECT_EQ(out, 11 + 30);
+  }
 }
 
 TEST_F(Placement, MorphFinderSuggestsTheBestCell) {
