@@ -92,8 +92,11 @@ game_window() {
   fail "no game window appeared"
 }
 
-shot() {  # shot WINDOW NAME: screenshot of the window into build/screens/NAME.png
-  import -window "$1" "$SCREENS/$2.png" 2>/dev/null
+# shot WINDOW NAME: screenshot of the window into build/screens/NAME.png.
+# import waits forever on a window that went away with its program: the
+# time limit turns that into a failed shot.
+shot() {
+  timeout 20 import -window "$1" "$SCREENS/$2.png" 2>/dev/null
 }
 
 spread() {  # spread FILE: standard deviation of the picture (0 for one flat colour)
