@@ -11,9 +11,23 @@ XVFB_PID=""
 GAME_PID=""
 RUN_DIR=""
 
+# end_process PID: asks it to end and waits until it has (killed after 5 s).
+# A server still shutting down when the next test starts its own can hold
+# the display's socket, and that test's program then finds no display.
+end_process() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+  return 0
+}
+
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  [ -n "$GAME_PID" ] && end_process "$GAME_PID"
+  [ -n "$XVFB_PID" ] && end_process "$XVFB_PID"
   [ -n "$RUN_DIR" ] && rm -rf "$RUN_DIR"
   return 0
 }
@@ -49,7 +63,7 @@ start_xvfb() {
 }
 
 stop_xvfb() {  # ends the server of start_xvfb, so that another can start
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && end_process "$XVFB_PID"
   XVFB_PID=""
   return 0
 }
