@@ -84,6 +84,7 @@ void QuadGlEmit(const tQuad* q, uint8_t ownColour) {
     for (int i = 0; i < 4; i++) colour[i] = gQuadGlColour[i];
   }
 
+  const int quarters = QuarterTurns(q->angle);
   double left = q->left, right = q->right, top = q->top, bottom = q->bottom;
   double s0 = q->s0, s1 = q->s1, t0 = q->t0, t1 = q->t1;
   uint8_t flags = 0;
@@ -95,7 +96,7 @@ void QuadGlEmit(const tQuad* q, uint8_t ownColour) {
     if (!AxisTrim(&top, &bottom, &t0, &t1, facts->height, from, to)) return;
     // texels 1:1 on whole pixels: every pixel centre falls on a texel centre
     // (a quarter turn keeps the grid when it is turned exactly)
-    if (QuarterTurns(q->angle) >= 0 && GfxPixelExact() && Whole(q->x + left) && Whole(q->y + top) &&
+    if (quarters >= 0 && GfxPixelExact() && Whole(q->x + left) && Whole(q->y + top) &&
         Whole(q->x + right) && Whole(q->y + bottom) && Whole(s0 * facts->width) &&
         Whole(t0 * facts->height) &&
         std::fabs(right - left) == std::fabs(s1 - s0) * facts->width &&
@@ -116,24 +117,22 @@ void QuadGlEmit(const tQuad* q, uint8_t ownColour) {
   const float ty = (float)(kDrawHeight - q->y);
   const float dx[4] = {(float)left, (float)left, (float)right, (float)right};
   const float dy[4] = {(float)-top, (float)-bottom, (float)-bottom, (float)-top};
-  float corners[8];
-  const int quarters = (flags & kGfxQuadNearest) ? QuarterTurns(q->angle) : (q->angle == 0 ? 0 : -1);
-  if (quarters >= 0) {
-    // a whole number of quarter turns, exactly, so that texels stay on the pixel grid
+  // A 1:1 quad turned by whole quarter turns is turned exactly, so that its
+  // texels stay on the pixel grid.
+  float cs = 1, sn = 0;
+  if (quarters > 0 && (flags & kGfxQuadNearest)) {
     static const float kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
-    const float cs = kCos[quarters], sn = kSin[quarters];
-    for (int i = 0; i < 4; i++) {
-      corners[i * 2] = cs * dx[i] - sn * dy[i] + tx;
-      corners[i * 2 + 1] = sn * dx[i] + cs * dy[i] + ty;
-    }
-  } else {
+    cs = kCos[quarters];
+    sn = kSin[quarters];
+  } else if (q->angle != 0) {
     const float degrees = (float)q->angle;
-    const float sn = sinf((float)(degrees * M_PI / 180.0));
-    const float cs = cosf((float)(degrees * M_PI / 180.0));
-    for (int i = 0; i < 4; i++) {
-      corners[i * 2] = cs * dx[i] - sn * dy[i] + tx;
-      corners[i * 2 + 1] = sn * dx[i] + cs * dy[i] + ty;
-    }
+    sn = sinf((float)(degrees * M_PI / 180.0));
+    cs = cosf((float)(degrees * M_PI / 180.0));
+  }
+  float corners[8];
+  for (int i = 0; i < 4; i++) {
+    corners[i * 2] = cs * dx[i] - sn * dy[i] + tx;
+    corners[i * 2 + 1] = sn * dx[i] + cs * dy[i] + ty;
   }
   const float texels[8] = {(float)s0, (float)t0, (float)s0, (float)t1,
                            (float)s1, (float)t1, (float)s1, (float)t0};

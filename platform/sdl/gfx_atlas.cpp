@@ -5,11 +5,11 @@
 // A picture keeps its own texture as well: a quad that tiles it (texture
 // coordinates outside 0..1) is drawn from that, and so is every quad that
 // is filtered between texels (turned, scaled or off the pixel grid), whose
-// sampling in a larger texture could differ in the last bit. In the atlas each picture
-// sits inside one texel of margin that samples as its own edges would: for
-// a repeating picture the texels of the opposite edge, for a clamped one the
-// border colour (transparent black), so linear filtering at its edges mixes
-// in what it mixed in before.
+// sampling in a larger texture could differ in the last bit. In the atlas
+// each picture sits inside one texel of margin that holds what sampling past
+// its edge would give (for a repeating picture the texels of the opposite
+// edge, for a clamped one the border colour, transparent black), so no
+// picture ever shows a neighbour's texels.
 #include <GL/gl.h>
 
 #include <cstdlib>

@@ -133,8 +133,7 @@ press "$WID" Return
 steer_and_place scaled-1024
 press "$WID" alt+Return
 wait_geometry 800x600
-kill "$GAME_PID" 2>/dev/null
-wait "$GAME_PID" 2>/dev/null
+end_process "$GAME_PID"
 GAME_PID=""
 
 # --- 1280x720, full screen saved: bars beside the picture ------------------------------
@@ -156,8 +155,7 @@ above "$(spread "$(convert "$SCREENS/scaled-full-1280.png" -crop 960x720+160+0 +
   fail "no picture between the bars"
 press "$WID" Return
 steer_and_place scaled-1280
-kill "$GAME_PID" 2>/dev/null
-wait "$GAME_PID" 2>/dev/null
+end_process "$GAME_PID"
 GAME_PID=""
 rm -f "$SCREENS"/.region-*.png "$SCREENS/.title-1024.png" "$SCREENS/.middle.png"
 echo "fullscreen scaled: desktop-size full screen, the picture scaled with bars, the pointer mapped back"
