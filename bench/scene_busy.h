@@ -1,4 +1,4 @@
-// The busiest game screen we draw: every cell of the sky with a piece, a
+// Scenes for the drawing benchmarks and tests. The busiest game screen we draw: every cell of the sky with a piece, a
 // marker, a vanishing and a thawing record, Pipe beds and liquid under
 // them, a segment with multipliers, its mouse ghost, the suggestion, the
 // template overlay, level signs, both icons and every effect pool full.
@@ -77,4 +77,33 @@ inline void BusiestSceneSet() {
   for (tHeartSpark& s : gHeartSparks) s.active = 1;
   for (tCloudPuff& p : gSkyPuffs) p.active = 1, p.scale = 1, p.layer = 1003;
   for (tMultiplierToken& t : gMultiplierTokens) t.active = 1;
+}
+
+// A game a while in: a third of the sky filled with path pieces, a few
+// clouds, the segment on its way down, nothing else going on.
+inline void TypicalSceneSet() {
+  BusiestSceneSet();
+  SkyClear();
+  EffectPoolsClear();
+  gSettings.gameType = kGameTypeRegular;
+  gSettings.mouseControl = 0;
+  gSettings.gameModes[kModeHelpful] = 0;
+  gSettings.gameModes[kModeOnline] = 0;
+  gTutorialRound = kRoundNone;
+  gMouseSteering = 0;
+  OverrideCopy.found = 0;
+  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
+    for (int y = kFieldMinY + 5; y <= kFieldMaxY; y++) gSky[x][y].kind = 1 + (x * 3 + y) % 7;
+  gSky[4][3].kind = kKindCloud;
+  SkyCloudCreate(4, 3);
+  gSky[10][4].kind = kKindCloud;
+  SkyCloudCreate(10, 4);
+  gSegment.angle = 0;
+  gSegment.drawX = gSegment.targetX = 400;
+  gSegment.drawY = gSegment.targetY = 150;
+  gScore.readySignY = -100;
+  gScore.heartBurst = 0;
+  gScore.effectIcon = 0;
+  gFrog.state = kFrogAbsent;
+  gScore.gameOver = 0;
 }

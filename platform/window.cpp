@@ -161,9 +161,9 @@ void WindowPosStore(tGlobalSettings* settings, int x, int y) {
   settings->windowTop = y;
 }
 
+// The swap draws what the quad batch still holds.
 void ScreenSwap() {
   if (!gWindowInited) return;
-  GfxQuadsFlush();
   OsSwap();
 }
 

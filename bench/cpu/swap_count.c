@@ -1,5 +1,7 @@
 /* Counts the program's presented frames for bench/cpu_load.sh: preloaded
-   into the game, it wraps SDL_GL_SwapWindow and keeps the running count, as
+   into the game, it wraps SDL_GL_SwapWindow and the copy of the back buffer
+   that presents frames redrawn only where they changed (glXCopySubBufferMESA,
+   looked up through SDL_GL_GetProcAddress), and keeps the running count, as
    twenty digits, at the start of the file named by VELMORA_SWAP_COUNT, and
    the wall-clock times of the first two presents (the loading screen and
    the title's first frame) in the file named by VELMORA_SWAP_TIMES. */
@@ -11,14 +13,15 @@
 #include <time.h>
 #include <unistd.h>
 
-typedef void (*tSwap)(void* window);
+#include <string.h>
 
-void SDL_GL_SwapWindow(void* window) {
-  static tSwap real;
+typedef void (*tSwap)(void* window);
+typedef void (*tCopy)(void* display, unsigned long drawable, int x, int y, int w, int h);
+typedef void* (*tLookUp)(const char* name);
+
+static void FrameCount(void) {
   static unsigned long frames;
   static int fd = -2;
-  if (!real) real = (tSwap)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
-  real(window);
   frames++;
   const char* times = getenv("VELMORA_SWAP_TIMES");
   if (times && frames <= 2) {
@@ -38,4 +41,29 @@ void SDL_GL_SwapWindow(void* window) {
   char digits[22];
   int n = snprintf(digits, sizeof digits, "%020lu\n", frames);
   if (pwrite(fd, digits, (size_t)n, 0) != n) fd = -1;
+}
+
+void SDL_GL_SwapWindow(void* window) {
+  static tSwap real;
+  if (!real) real = (tSwap)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+  real(window);
+  FrameCount();
+}
+
+static tCopy gRealCopy;
+
+static void CopyCounted(void* display, unsigned long drawable, int x, int y, int w, int h) {
+  gRealCopy(display, drawable, x, y, w, h);
+  FrameCount();
+}
+
+void* SDL_GL_GetProcAddress(const char* name) {
+  static tLookUp real;
+  if (!real) real = (tLookUp)dlsym(RTLD_NEXT, "SDL_GL_GetProcAddress");
+  void* found = real(name);
+  if (found && strcmp(name, "glXCopySubBufferMESA") == 0) {
+    gRealCopy = (tCopy)found;
+    return (void*)CopyCounted;
+  }
+  return found;
 }

@@ -1,12 +1,15 @@
-// Whole game-screen frames on a real OpenGL context (Mesa's software
-// renderer under Xvfb): the busiest scene and a typical mid-game one, drawn,
-// presented and finished. Time is the wall time of a frame; the counter
+// Game-screen frames on a real OpenGL context (Mesa's software renderer
+// under Xvfb): the busiest scene and a typical mid-game one drawn whole,
+// presented and finished; and the typical game played on, one step a frame,
+// where each frame is redrawn only where it changed. Time is the wall time of a frame; the counter
 // processCpuMs is the CPU the whole process (the renderer's threads too)
 // spends on one; draws, binds and quads count what one frame sends to
 // OpenGL (vertex-array draws, texture switches among them, quads). Links the
 // SDL platform layer; run under xvfb-run. Pictures come from the generated
 // archive in $VELMORA_RUN_DIR (default build/run) when it is there, else
-// every image is a plain fill.
+// every image is a plain fill. In the played frames, redrawnShare is the
+// share of the window drawn again per frame, partialShare the share of
+// frames redrawn only in part.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,6 +19,7 @@
 #include <ctime>
 
 #include "../scene_busy.h"
+#include "game/game.h"
 #include "platform/gfx.h"
 #include "platform/os.h"
 #include "platform/sdl/sdl_internal.h"
@@ -34,6 +38,7 @@ static bool GlSceneReady() {
   if (!display || !*display || !OsVideoInit()) return false;
   if (!GLWindowCreate("Velmora bench", kScreenWidth, kScreenHeight, 0, 32)) return false;
   GraphicsStateSetUp();
+  GfxClearColor(0, 0, 0, 0);  // as the game's window opens
   const char* run = getenv("VELMORA_RUN_DIR");
   char home[4096];
   if (getcwd(home, sizeof(home)) && chdir(run && *run ? run : "build/run") == 0) {
@@ -53,35 +58,6 @@ static double ProcessCpuMs() {
   return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
-// A game a while in: a third of the sky filled with path pieces, a few
-// clouds, the segment on its way down, nothing else going on.
-static void TypicalSceneSet() {
-  BusiestSceneSet();
-  SkyClear();
-  EffectPoolsClear();
-  gSettings.gameType = kGameTypeRegular;
-  gSettings.mouseControl = 0;
-  gSettings.gameModes[kModeHelpful] = 0;
-  gSettings.gameModes[kModeOnline] = 0;
-  gTutorialRound = kRoundNone;
-  gMouseSteering = 0;
-  OverrideCopy.found = 0;
-  for (int x = kFieldMinX; x <= kFieldMaxX; x++)
-    for (int y = kFieldMinY + 5; y <= kFieldMaxY; y++) gSky[x][y].kind = 1 + (x * 3 + y) % 7;
-  gSky[4][3].kind = kKindCloud;
-  SkyCloudCreate(4, 3);
-  gSky[10][4].kind = kKindCloud;
-  SkyCloudCreate(10, 4);
-  gSegment.angle = 0;
-  gSegment.drawX = gSegment.targetX = 400;
-  gSegment.drawY = gSegment.targetY = 150;
-  gScore.readySignY = -100;
-  gScore.heartBurst = 0;
-  gScore.effectIcon = 0;
-  gFrog.state = kFrogAbsent;
-  gScore.gameOver = 0;
-}
-
 static void SceneFrames(benchmark::State& state, void (*sceneSet)()) {
   if (!GlSceneReady()) {
     state.SkipWithError("no display for OpenGL");
@@ -89,6 +65,7 @@ static void SceneFrames(benchmark::State& state, void (*sceneSet)()) {
   }
   sceneSet();
   QuadBackendSelect(kQuadBackendGl);
+  SdlPartialFramesAllow(0);  // the same frame again would draw nothing
   GameSceneDraw(0);  // warm up: textures and state in place
   glFinish();
   // one frame's traffic to OpenGL
@@ -114,5 +91,33 @@ static void BM_GameSceneFrameMesaTypical(benchmark::State& state) {
   SceneFrames(state, TypicalSceneSet);
 }
 BENCHMARK(BM_GameSceneFrameMesaTypical)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void BM_GameSceneFrameMesaTypicalPlayed(benchmark::State& state) {
+  if (!GlSceneReady()) {
+    state.SkipWithError("no display for OpenGL");
+    return;
+  }
+  TypicalSceneSet();
+  QuadBackendSelect(kQuadBackendGl);
+  SdlPartialFramesAllow(1);
+  for (int i = 0; i < 3; i++) {  // warm up, and a frame to compare with
+    GameUpdate(1.0);
+    GameSceneDraw(0);
+  }
+  glFinish();
+  gSdlGfxStats = {};
+  const double cpu0 = ProcessCpuMs();
+  for (auto _ : state) {
+    GameUpdate(1.0);
+    GameSceneDraw(0);
+    glFinish();
+  }
+  const double frames = (double)state.iterations();
+  state.counters["processCpuMs"] = benchmark::Counter((ProcessCpuMs() - cpu0) / frames);
+  state.counters["redrawnShare"] =
+      (double)gSdlGfxStats.redrawnPixels / (frames * kScreenWidth * kScreenHeight);
+  state.counters["partialShare"] = gSdlGfxStats.partialFrames / frames;
+}
+BENCHMARK(BM_GameSceneFrameMesaTypicalPlayed)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

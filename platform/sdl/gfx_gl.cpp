@@ -3,12 +3,15 @@
 // own draws the waiting quads first (GfxSync), so the order of drawing is
 // the order of the calls. Plain fills and quads drawn 1:1 come from the
 // texture atlases (gfx_atlas.cpp), so runs of different pictures share a
-// draw.
+// draw. Where frames are redrawn only where they changed (gfx_frame.cpp),
+// the calls a frame log takes go there first, and are drawn by the *Run
+// functions when the frame is presented.
 #include "platform/gfx.h"
 
 #include <GL/gl.h>
 
 #include "platform/sdl/gfx_atlas.h"
+#include "platform/sdl/gfx_frame.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/window.h"
 
@@ -38,8 +41,14 @@ static uint8_t gColourPending;
 // Texture bound now, and which names are set to nearest filtering.
 static uint32_t gBound;
 static uint8_t gNearest[kFilterNames];
-// The projection's size, for GfxPixelExact.
-static double gOrthoWidth, gOrthoHeight;
+// The projection, for GfxPixelExact and GlWindowPixelExact.
+static double gOrthoLeft, gOrthoBottom, gOrthoWidth, gOrthoHeight;
+// The rest of the state a logged frame depends on (gShadow.colour is gColour's
+// twin), and whether each pushed model-view was the identity.
+static tGlShadow gShadow;
+constexpr int kMatrixDepth = 32;  // OpenGL's least model-view stack
+static uint8_t gPushedIdentity[kMatrixDepth];
+static int gPushed;
 // Lifetime: the whole run; the game's last viewport, in game coordinates.
 static int gGameViewport[4] = {0, 0, kScreenWidth, kScreenHeight};
 
@@ -95,8 +104,10 @@ static void BatchDraw() {
   gColourPending = 1;  // the colour array leaves the current colour undefined
 }
 
-// Draws the waiting quads and brings GL's current colour up to date.
+// Draws the waiting quads and brings GL's current colour up to date; a call
+// the frame log does not take first draws the logged frame.
 static void GfxSync() {
+  if (gFrameLogging) FrameLogBail();
   BatchDraw();
   if (gColourPending) {
     glColor4f(gColour[0], gColour[1], gColour[2], gColour[3]);
@@ -104,8 +115,10 @@ static void GfxSync() {
   }
 }
 
-void GfxQuadAdd(uint32_t texture, uint8_t flags, const float corners[8], const float texelsIn[8],
-                const float colour[4]) {
+void GlSync() { GfxSync(); }
+
+void GlQuadRun(uint32_t texture, uint8_t flags, const float corners[8], const float texelsIn[8],
+               const float colour[4]) {
   float texels[8];
   for (int i = 0; i < 8; i++) texels[i] = texelsIn[i];
   // Plain fills and 1:1 quads sample exactly as they would from their own
@@ -131,15 +144,48 @@ void GfxQuadAdd(uint32_t texture, uint8_t flags, const float corners[8], const f
   gBatch.count++;
 }
 
-void GfxQuadColour(float r, float g, float b, float a) {
-  gColour[0] = r;
-  gColour[1] = g;
-  gColour[2] = b;
-  gColour[3] = a;
+void GfxQuadAdd(uint32_t texture, uint8_t flags, const float corners[8], const float texels[8],
+                const float colour[4]) {
+  if (gFrameLogging)
+    FrameLogQuad(texture, flags, corners, texels, colour);
+  else
+    GlQuadRun(texture, flags, corners, texels, colour);
+}
+
+static void ColourKeep(const float colour[4]) {
+  for (int i = 0; i < 4; i++) {
+    gColour[i] = colour[i];
+    gShadow.colour[i] = colour[i];
+  }
+}
+
+void GlQuadColourRun(const float colour[4]) {
+  ColourKeep(colour);
   gColourPending = 1;
 }
 
-void GfxQuadsFlush() { GfxSync(); }
+void GfxQuadColour(float r, float g, float b, float a) {
+  const float colour[4] = {r, g, b, a};
+  if (gFrameLogging)
+    FrameLogCommand(kLogQuadColour, 0, colour, 4);
+  else
+    GlQuadColourRun(colour);
+}
+
+// With nothing logged yet the back buffer already holds all there is.
+void GfxQuadsFlush() {
+  if (gFrameLogging && FrameLogEmpty()) return;
+  GfxSync();
+}
+
+bool GlWindowPixelExact() {
+  const tSdlPicture& p = gSdlScale.pixels;
+  return p.x == 0 && p.y == 0 && p.width == kScreenWidth && p.height == kScreenHeight &&
+         gSdlScale.drawableWidth == kScreenWidth && gSdlScale.drawableHeight == kScreenHeight &&
+         gGameViewport[0] == 0 && gGameViewport[1] == 0 && gGameViewport[2] == kScreenWidth &&
+         gGameViewport[3] == kScreenHeight && gOrthoLeft == 0 && gOrthoBottom == 0 &&
+         gOrthoWidth == kScreenWidth && gOrthoHeight == kScreenHeight;
+}
 
 bool GfxPixelExact() {
   const tSdlPicture& p = gSdlScale.pixels;
@@ -202,21 +248,80 @@ void GfxTextureParams(tGfxWrap wrap) {
   }
 }
 
-void GfxEnable(tGfxCap cap) {
-  GfxSync();
-  glEnable(GfxCapToGl(cap));
+// ---- the state a logged frame depends on -------------------------------------------
+
+const tGlShadow* GlShadowGet() { return &gShadow; }
+
+void GlShadowReset() {
+  gShadow = {};
+  gPushed = 0;
+  gShadow.caps[kGfxDither] = 1;  // GL's one switch on from the start
+  gShadow.identity = 1;
+  for (float& c : gShadow.colour) c = 1;
 }
-void GfxDisable(tGfxCap cap) {
+
+void GlShadowApply(const tGlShadow* state) {
   GfxSync();
-  glDisable(GfxCapToGl(cap));
+  for (int cap = 0; cap < kGfxCapCount; cap++) GlCapRun((tGfxCap)cap, state->caps[cap]);
+  if (state->blendAlpha)
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  else
+    glBlendFunc(GL_ONE, GL_ZERO);
+  if (state->alphaGreater)
+    glAlphaFunc(GL_GREATER, state->alphaRef);
+  else
+    glAlphaFunc(GL_ALWAYS, 0);
+  glClearColor(state->clearColour[0], state->clearColour[1], state->clearColour[2],
+               state->clearColour[3]);
+  if (state->identity) glLoadIdentity();
+  gShadow = *state;
+  ColourKeep(state->colour);
+  gColourPending = 1;
 }
-void GfxBlendAlpha() {
+
+void GlCapRun(tGfxCap cap, uint8_t on) {
+  GfxSync();
+  if (on)
+    glEnable(GfxCapToGl(cap));
+  else
+    glDisable(GfxCapToGl(cap));
+  if (cap >= 0 && cap < kGfxCapCount) gShadow.caps[cap] = on;
+}
+
+static void CapSet(tGfxCap cap, uint8_t on) {
+  // The scissor is the redraw's own clip: a frame that clips is drawn as it comes.
+  if (gFrameLogging && cap != kGfxScissor) {
+    FrameLogCommand(on ? kLogCapOn : kLogCapOff, (uint8_t)cap, nullptr, 0);
+    return;
+  }
+  GlCapRun(cap, on);
+}
+void GfxEnable(tGfxCap cap) { CapSet(cap, 1); }
+void GfxDisable(tGfxCap cap) { CapSet(cap, 0); }
+
+void GlBlendAlphaRun() {
   GfxSync();
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gShadow.blendAlpha = 1;
 }
-void GfxAlphaTestGreater(float ref) {
+void GfxBlendAlpha() {
+  if (gFrameLogging)
+    FrameLogCommand(kLogBlendAlpha, 0, nullptr, 0);
+  else
+    GlBlendAlphaRun();
+}
+
+void GlAlphaTestRun(float ref) {
   GfxSync();
   glAlphaFunc(GL_GREATER, ref);
+  gShadow.alphaGreater = 1;
+  gShadow.alphaRef = ref;
+}
+void GfxAlphaTestGreater(float ref) {
+  if (gFrameLogging)
+    FrameLogCommand(kLogAlphaTest, 0, &ref, 1);
+  else
+    GlAlphaTestRun(ref);
 }
 // ---- game coordinates to the picture's pixels --------------------------------------
 // The game speaks of 800 x 600 with OpenGL's origin at the bottom left; the
@@ -265,6 +370,16 @@ void SdlBarsClear() {
   glPopAttrib();
 }
 
+void GlClipRun(int x, int y, int width, int height) {
+  GfxSync();
+  if (width <= 0) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glScissor(x, y, width, height);
+  glEnable(GL_SCISSOR_TEST);
+}
+
 void GfxScissor(int x, int y, int width, int height) {
   GfxSync();
   tGlRect r = PictureRect(x, y, width, height);
@@ -287,55 +402,93 @@ void GfxProjectionOrtho(double left, double right, double bottom, double top,
   glLoadIdentity();
   glOrtho(left, right, bottom, top, zNear, zFar);
   glMatrixMode(GL_MODELVIEW);
+  gOrthoLeft = left;
+  gOrthoBottom = bottom;
   gOrthoWidth = right - left;
   gOrthoHeight = top - bottom;
 }
 
-void GfxClearColor(float r, float g, float b, float a) {
+void GlClearColourRun(const float colour[4]) {
   GfxSync();
-  glClearColor(r, g, b, a);
+  glClearColor(colour[0], colour[1], colour[2], colour[3]);
+  for (int i = 0; i < 4; i++) gShadow.clearColour[i] = colour[i];
 }
-void GfxClear() {
+void GfxClearColor(float r, float g, float b, float a) {
+  const float colour[4] = {r, g, b, a};
+  if (gFrameLogging)
+    FrameLogCommand(kLogClearColour, 0, colour, 4);
+  else
+    GlClearColourRun(colour);
+}
+
+void GlClearRun() {
   GfxSync();
   glClear(GL_COLOR_BUFFER_BIT);
 }
+void GfxClear() {
+  if (gFrameLogging)
+    FrameLogCommand(kLogClear, 0, nullptr, 0);
+  else
+    GlClearRun();
+}
+
+// A logged frame is drawn at its present, where the window is given all of it.
 void GfxFlush() {
+  if (gFrameLogging) return;
   GfxSync();
   glFlush();
 }
 
-void GfxLoadIdentity() {
+void GlIdentityRun() {
   GfxSync();
   glLoadIdentity();
+  gShadow.identity = 1;
+}
+void GfxLoadIdentity() {
+  if (gFrameLogging)
+    FrameLogCommand(kLogIdentity, 0, nullptr, 0);
+  else
+    GlIdentityRun();
 }
 void GfxPushMatrix() {
   GfxSync();
   glPushMatrix();
+  if (gPushed < kMatrixDepth) gPushedIdentity[gPushed] = gShadow.identity;
+  gPushed++;
 }
 void GfxPopMatrix() {
   GfxSync();
   glPopMatrix();
+  if (gPushed > 0) gPushed--;
+  gShadow.identity = gPushed < kMatrixDepth ? gPushedIdentity[gPushed] : 0;
 }
 void GfxTranslate(double x, double y) {
   GfxSync();
   glTranslated(x, y, 0.0);
+  gShadow.identity = 0;
 }
 void GfxRotate(double degrees) {
   GfxSync();
   glRotated(degrees, 0.0, 0.0, 1.0);
+  gShadow.identity = 0;
 }
 void GfxScale(double x, double y) {
   GfxSync();
   glScaled(x, y, 1.0);
+  gShadow.identity = 0;
 }
 
-void GfxColor(float r, float g, float b, float a) {
+void GlColourRun(const float colour[4]) {
   GfxSync();
-  glColor4f(r, g, b, a);
-  gColour[0] = r;
-  gColour[1] = g;
-  gColour[2] = b;
-  gColour[3] = a;
+  glColor4f(colour[0], colour[1], colour[2], colour[3]);
+  ColourKeep(colour);
+}
+void GfxColor(float r, float g, float b, float a) {
+  const float colour[4] = {r, g, b, a};
+  if (gFrameLogging)
+    FrameLogCommand(kLogColour, 0, colour, 4);
+  else
+    GlColourRun(colour);
 }
 void GfxQuadsBegin() {
   GfxSync();

@@ -53,5 +53,16 @@ struct tSdlGfxStats {
   int draws;   // vertex-array draws
   int binds;   // texture switches among them
   int quads;
+  int partialFrames;   // frames redrawn only where they changed
+  int64_t redrawnPixels;  // window pixels redrawn by presented frames
 };
 extern tSdlGfxStats gSdlGfxStats;
+
+// window_sdl.cpp: copying part of the back buffer to the window (GLX's
+// copy-sub-buffer), which leaves the back buffer as it was. Available where
+// the swap has no vertical sync to wait for.
+bool SdlSubBufferCopyAvailable();
+void SdlSubBufferCopy(int x, int y, int width, int height);  // window pixels, y upward
+// gfx_frame.cpp: frames redrawn only where they changed, on (the default) or
+// off; tests and benchmarks that want whole frames turn it off.
+void SdlPartialFramesAllow(uint8_t allow);

@@ -6,6 +6,7 @@
 
 #include "platform/os.h"
 #include "platform/sdl/gfx_atlas.h"
+#include "platform/sdl/gfx_frame.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/window.h"
 
@@ -147,6 +148,8 @@ uint8_t OsWindowHasGL() {
 
 uint8_t OsGLContextCreate() {
   gSdlContext = SDL_GL_CreateContext(gSdlWindow);
+  GlShadowReset();
+  FrameLogReset();
   return gSdlContext != nullptr ? 1 : 0;
 }
 
@@ -189,6 +192,7 @@ void OsWindowDestroy() {
     SDL_GL_DeleteContext(gSdlContext);
     gSdlContext = nullptr;
     GfxAtlasesForget();  // their textures went with the context
+    FrameLogReset();
   }
   if (gSdlWindow) {
     SDL_DestroyWindow(gSdlWindow);
@@ -203,8 +207,53 @@ void OsDesktopModeRestore() {
 
 void OsSwap() {
   if (!gSdlWindow) return;
+  if (FramePresent()) return;
   SdlBarsClear();
   SDL_GL_SwapWindow(gSdlWindow);
+}
+
+// ---- copying part of the back buffer (GLX_MESA_copy_sub_buffer) ---------------------
+// Looked up through SDL, so the program needs no GLX headers or library of
+// its own; only on SDL's X11 driver, where the context is a GLX one.
+typedef void* (*tGlxCurrentDisplay)();
+typedef unsigned long (*tGlxCurrentDrawable)();
+typedef const char* (*tGlxExtensions)(void* display, int screen);
+typedef void (*tGlxCopySubBuffer)(void* display, unsigned long drawable, int x, int y, int width,
+                                  int height);
+// Lifetime: the GL context; found by SdlSubBufferCopyAvailable.
+static tGlxCurrentDisplay gGlxDisplay;
+static tGlxCurrentDrawable gGlxDrawable;
+static tGlxCopySubBuffer gGlxCopySubBuffer;
+
+// True when the space-separated list holds the name as a whole word.
+static bool ExtensionListed(const char* list, const char* name) {
+  const size_t length = strlen(name);
+  for (const char* p = list; p && (p = strstr(p, name)) != nullptr; p += length)
+    if ((p == list || p[-1] == ' ') && (p[length] == ' ' || p[length] == 0)) return true;
+  return false;
+}
+
+bool SdlSubBufferCopyAvailable() {
+  gGlxCopySubBuffer = nullptr;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!gSdlWindow || !driver || strcmp(driver, "x11") != 0) return false;
+  if (SDL_GL_GetSwapInterval() != 0) return false;  // the swap waits for the display: kept
+  int doubleBuffer = 0;
+  if (SDL_GL_GetAttribute(SDL_GL_DOUBLEBUFFER, &doubleBuffer) != 0 || !doubleBuffer) return false;
+  gGlxDisplay = (tGlxCurrentDisplay)SDL_GL_GetProcAddress("glXGetCurrentDisplay");
+  gGlxDrawable = (tGlxCurrentDrawable)SDL_GL_GetProcAddress("glXGetCurrentDrawable");
+  tGlxExtensions extensions = (tGlxExtensions)SDL_GL_GetProcAddress("glXQueryExtensionsString");
+  tGlxCopySubBuffer copy = (tGlxCopySubBuffer)SDL_GL_GetProcAddress("glXCopySubBufferMESA");
+  if (!gGlxDisplay || !gGlxDrawable || !extensions || !copy) return false;
+  void* display = gGlxDisplay();
+  if (!display || gGlxDrawable() == 0) return false;
+  if (!ExtensionListed(extensions(display, 0), "GLX_MESA_copy_sub_buffer")) return false;
+  gGlxCopySubBuffer = copy;
+  return true;
+}
+
+void SdlSubBufferCopy(int x, int y, int width, int height) {
+  if (gGlxCopySubBuffer) gGlxCopySubBuffer(gGlxDisplay(), gGlxDrawable(), x, y, width, height);
 }
 
 uint8_t OsSwapVsyncEnable() { return SDL_GL_SetSwapInterval(1) == 0 ? 1 : 0; }

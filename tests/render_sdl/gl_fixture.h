@@ -37,10 +37,10 @@ inline bool GlWindowReady() {
     if (!GlWindowReady()) GTEST_SKIP() << "no display for OpenGL";  \
   } while (0)
 
-// A black back buffer and the game's quad state: no transform, blending
-// and the alpha test on.
-inline void GlQuadCanvasClear() {
-  GfxClearColor(0, 0, 0, 1);
+// A black (or given) back buffer and the game's quad state: no transform,
+// blending and the alpha test on.
+inline void GlQuadCanvasClear(float r = 0, float g = 0, float b = 0) {
+  GfxClearColor(r, g, b, 1);
   GfxClear();
   GfxLoadIdentity();
   GfxEnable(kGfxBlend);
@@ -62,15 +62,21 @@ inline tPixel PixelAt(int x, int y) {
   return {p[0], p[1], p[2]};
 }
 
-// Writes the back buffer as an RGB PNG (y downward, as seen on the screen).
-inline bool ScreenPngWrite(const std::string& path) {
-  const int w = kScreenWidth, h = kScreenHeight;
-  std::vector<uint8_t> rgb((size_t)w * h * 3);
+// The whole back buffer, RGB, rows from the bottom as OpenGL keeps them.
+inline std::vector<uint8_t> BackBufferRead() {
+  std::vector<uint8_t> rgb((size_t)kScreenWidth * kScreenHeight * 3);
   GfxQuadsFlush();
   glFinish();
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  glReadPixels(0, 0, kScreenWidth, kScreenHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  return rgb;
+}
+
+// Writes the back buffer as an RGB PNG (y downward, as seen on the screen).
+inline bool ScreenPngWrite(const std::string& path) {
+  const int w = kScreenWidth, h = kScreenHeight;
+  const std::vector<uint8_t> rgb = BackBufferRead();
   std::vector<uint8_t> raw;
   raw.reserve((size_t)(w * 3 + 1) * h);
   for (int y = h - 1; y >= 0; y--) {
