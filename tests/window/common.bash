@@ -43,8 +43,10 @@ fail() {
 start_xvfb() {
   local numberFile
   numberFile="$(mktemp /tmp/velmora-xvfb-XXXXXX)"
-  # No key repeats within the few seconds hold_seen may keep a key down.
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -ardelay 30000 3>"$numberFile" >/dev/null 2>&1 &
+  # No key repeats within the few seconds hold_seen may keep a key down; and
+  # no reset when the last client leaves (the check below is one), which
+  # would drop a program connecting just then.
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset -ardelay 30000 3>"$numberFile" >/dev/null 2>&1 &
   XVFB_PID=$!
   local n=""
   for _ in $(seq 100); do
