@@ -122,18 +122,44 @@ void FrameLogCommand(tFrameLogKind kind, uint8_t cap, const float* values, int c
 static bool QuadRect(const tLogCall& call, tRect* r);
 static bool RectsTouch(const tRect& a, const tRect& b);
 
+// A clipped clear paints through the renderer's pixel path, which can round
+// a colour between two 8-bit levels otherwise than a whole clear does: the
+// clipped passes clear in the nearest level, the one a whole clear rounds
+// to. Halfway between two levels either may win, so such a colour is never
+// cleared in part.
+static bool ClearColourRounds(const float colour[4]) {
+  for (int i = 0; i < 4; i++) {
+    const float level = colour[i] * 255.0f;
+    if (std::fabs(level - std::floor(level) - 0.5f) < 1e-3f) return false;
+  }
+  return true;
+}
+
+static void ClearColourLevelled(const float colour[4]) {
+  float level[4];
+  for (int i = 0; i < 4; i++) level[i] = std::round(colour[i] * 255.0f) / 255.0f;
+  GlClearColourPass(level);
+}
+
 // The frame's log drawn from its start, clipped to rect (null: the whole).
 static void LogDraw(const tFrameLog& log, const tRect* rect) {
   GlShadowApply(&log.start);
-  if (rect) GlClipRun(rect->x0, rect->y0, rect->x1 - rect->x0, rect->y1 - rect->y0);
+  if (rect) {
+    GlClipRun(rect->x0, rect->y0, rect->x1 - rect->x0, rect->y1 - rect->y0);
+    ClearColourLevelled(log.start.clearColour);
+  }
   for (int i = 0; i < log.count; i++) {
     const tLogCall& call = log.calls[i];
     tRect r;
     if (rect && call.kind == kLogQuad && (!QuadRect(call, &r) || !RectsTouch(r, *rect))) continue;
     CallRun(&call);
+    if (rect && call.kind == kLogClearColour) ClearColourLevelled(call.v);
   }
   GlSync();
-  if (rect) GlClipRun(0, 0, 0, 0);
+  if (rect) {
+    GlClipRun(0, 0, 0, 0);
+    GlClearColourPass(GlShadowGet()->clearColour);
+  }
 }
 
 void FrameLogBail() {
@@ -202,17 +228,6 @@ static void DirtyAdd(tRect r) {
   DirtyAdd(grown);
 }
 
-// A clip-limited clear paints through the renderer's pixel path, which can
-// round a colour between two 8-bit levels the other way than a whole clear;
-// only colours on a level are sure to come out the same.
-static bool ClearColourOnLevel(const float colour[4]) {
-  for (int i = 0; i < 4; i++) {
-    const float level = colour[i] * 255.0f;
-    if (std::fabs(level - std::round(level)) > 1e-3f) return false;
-  }
-  return true;
-}
-
 // Whether a call can change what a quad shows. The colour calls only set
 // the current colour, which the batch never draws in: each quad carries its
 // own.
@@ -250,14 +265,14 @@ static bool ChangesFind(const tFrameLog& now, const tFrameLog& last) {
   tGlShadow nowStart = now.start, lastStart = last.start;
   for (int i = 0; i < 4; i++) nowStart.colour[i] = lastStart.colour[i] = 0;
   if (memcmp(&nowStart, &lastStart, sizeof(nowStart)) != 0) return false;
-  if (!ClearColourOnLevel(now.start.clearColour)) return false;
+  if (!ClearColourRounds(now.start.clearColour)) return false;
   int* a = gFrameLog.nowCalls;
   int* b = gFrameLog.lastCalls;
   const int n = DrawingCalls(now, a);
   const int m = DrawingCalls(last, b);
   for (int i = 0; i < n; i++) {
     const tLogCall& call = now.calls[a[i]];
-    if (call.kind == kLogClearColour && !ClearColourOnLevel(call.v)) return false;
+    if (call.kind == kLogClearColour && !ClearColourRounds(call.v)) return false;
   }
   if (n == m) {
     for (int i = 0; i < n; i++) {

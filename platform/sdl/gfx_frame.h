@@ -40,6 +40,7 @@ void GlCapRun(tGfxCap cap, uint8_t on);
 void GlBlendAlphaRun();
 void GlAlphaTestRun(float ref);
 void GlClearColourRun(const float colour[4]);
+void GlClearColourPass(const float colour[4]);  // GL's only, the followed state kept
 void GlClearRun();
 void GlIdentityRun();
 void GlSync();  // draws the waiting quads

@@ -193,15 +193,22 @@ TEST_F(GlFramesTest, FramesTheLogCannotTakeAreDrawnAsTheyCome) {
   EXPECT_GE(ExpectFramesAsWhole(SometimesTransformed, 6), 1);  // frames 4 and 5 at least
 }
 
-// A clear colour between two 8-bit levels, which a clipped clear may round
-// apart from a whole one.
-void ClearedBetweenLevels(int k) {
-  FrameStart(0.3f);
+// Clear colours between two 8-bit levels, which a clipped clear may round
+// apart from a whole one: nearer one (as the loading screen's sky blue), and
+// halfway.
+void ClearedNearALevel(int k) {
+  FrameStart(0.43f);
   QuadDraw(gNames[1], 100 + k * 5, 100, 0, 0, 0, kSide, kSide);
 }
 
-TEST_F(GlFramesTest, AClearColourBetweenLevelsIsClearedWhole) {
-  EXPECT_EQ(ExpectFramesAsWhole(ClearedBetweenLevels, 3), 0);
+void ClearedHalfway(int k) {
+  FrameStart(0.3f);  // 76.5
+  QuadDraw(gNames[1], 100 + k * 5, 100, 0, 0, 0, kSide, kSide);
+}
+
+TEST_F(GlFramesTest, AClearColourBetweenLevelsClearsAsAWholeClear) {
+  EXPECT_GE(ExpectFramesAsWhole(ClearedNearALevel, 4), 2);
+  EXPECT_EQ(ExpectFramesAsWhole(ClearedHalfway, 3), 0);
 }
 
 TEST_F(GlFramesTest, AReadBackMidFrameSeesTheFrameSoFar) {
