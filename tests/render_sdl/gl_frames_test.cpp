@@ -224,13 +224,19 @@ TEST_F(GlFramesTest, AReadBackMidFrameSeesTheFrameSoFar) {
   EXPECT_EQ(PixelAt(15, 15).g, 255);
 }
 
+// Plays the game from its own seed; the random state is left as it was
+// found for the screenshot tests after it.
 class GlFramesGameTest : public ScreenShotTest {
  protected:
+  uint32_t randState = 0;
+
   void SceneSet() override {
     if (!SdlSubBufferCopyAvailable()) GTEST_SKIP() << "no partial copy of the back buffer here";
+    randState = RandStateGet();
     GfxClearColor(0, 0, 0, 0);  // as the game's window opens
   }
   void TearDown() override {
+    if (randState != 0) RandStateSet(randState);
     SdlPartialFramesAllow(1);
     GraphicsStateSetUp();
   }

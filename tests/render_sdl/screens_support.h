@@ -19,6 +19,7 @@
 #include "resources/font.h"
 #include "resources/settings.h"
 #include "resources/textures.h"
+#include "sky/lives.h"
 #include "sky/segment.h"
 #include "sky/sky.h"
 
@@ -81,6 +82,7 @@ inline void ScreenSceneReset() {
   SkyClear();
   SegmentShapesReset();
   memset(&gScore, 0, sizeof(gScore));
+  LivesSet(0);  // and no lemons showing lives
   memset(&gSegment, 0, sizeof(gSegment));
   memset(&OverrideCopy, 0, sizeof(OverrideCopy));
   memset(gSettings.gameModes, 0, sizeof(gSettings.gameModes));
