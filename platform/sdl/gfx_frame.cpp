@@ -119,8 +119,37 @@ void FrameLogCommand(tFrameLogKind kind, uint8_t cap, const float* values, int c
   if (call == &now) CallRun(call);
 }
 
-static bool QuadRect(const tLogCall& call, tRect* r);
-static bool RectsTouch(const tRect& a, const tRect& b);
+// ---- rectangles ------------------------------------------------------------------------
+
+static int RectArea(const tRect& r) { return (r.x1 - r.x0) * (r.y1 - r.y0); }
+
+static tRect RectUnion(const tRect& a, const tRect& b) {
+  return {a.x0 < b.x0 ? a.x0 : b.x0, a.y0 < b.y0 ? a.y0 : b.y0, a.x1 > b.x1 ? a.x1 : b.x1,
+          a.y1 > b.y1 ? a.y1 : b.y1};
+}
+
+static bool RectsTouch(const tRect& a, const tRect& b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+// The window pixels a logged quad can touch; false when none.
+static bool QuadRect(const tLogCall& call, tRect* r) {
+  float x0 = call.v[0], x1 = call.v[0], y0 = call.v[1], y1 = call.v[1];
+  for (int c = 1; c < 4; c++) {
+    x0 = std::fmin(x0, call.v[c * 2]);
+    x1 = std::fmax(x1, call.v[c * 2]);
+    y0 = std::fmin(y0, call.v[c * 2 + 1]);
+    y1 = std::fmax(y1, call.v[c * 2 + 1]);
+  }
+  const float margin = (float)kQuadMarginPx;
+  r->x0 = (int)std::fmax(0.0f, std::floor(x0) - margin);
+  r->y0 = (int)std::fmax(0.0f, std::floor(y0) - margin);
+  r->x1 = (int)std::fmin((float)kScreenWidth, std::ceil(x1) + margin);
+  r->y1 = (int)std::fmin((float)kScreenHeight, std::ceil(y1) + margin);
+  return r->x0 < r->x1 && r->y0 < r->y1;
+}
+
+// ---- drawing the log -------------------------------------------------------------------
 
 // A clipped clear paints through the renderer's pixel path, which can round
 // a colour between two 8-bit levels otherwise than a whole clear does: the
@@ -170,34 +199,6 @@ void FrameLogBail() {
 }
 
 // ---- what changed --------------------------------------------------------------------
-
-static int RectArea(const tRect& r) { return (r.x1 - r.x0) * (r.y1 - r.y0); }
-
-static tRect RectUnion(const tRect& a, const tRect& b) {
-  return {a.x0 < b.x0 ? a.x0 : b.x0, a.y0 < b.y0 ? a.y0 : b.y0, a.x1 > b.x1 ? a.x1 : b.x1,
-          a.y1 > b.y1 ? a.y1 : b.y1};
-}
-
-static bool RectsTouch(const tRect& a, const tRect& b) {
-  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
-}
-
-// The window pixels a logged quad can touch; false when none.
-static bool QuadRect(const tLogCall& call, tRect* r) {
-  float x0 = call.v[0], x1 = call.v[0], y0 = call.v[1], y1 = call.v[1];
-  for (int c = 1; c < 4; c++) {
-    x0 = std::fmin(x0, call.v[c * 2]);
-    x1 = std::fmax(x1, call.v[c * 2]);
-    y0 = std::fmin(y0, call.v[c * 2 + 1]);
-    y1 = std::fmax(y1, call.v[c * 2 + 1]);
-  }
-  const float margin = (float)kQuadMarginPx;
-  r->x0 = (int)std::fmax(0.0f, std::floor(x0) - margin);
-  r->y0 = (int)std::fmax(0.0f, std::floor(y0) - margin);
-  r->x1 = (int)std::fmin((float)kScreenWidth, std::ceil(x1) + margin);
-  r->y1 = (int)std::fmin((float)kScreenHeight, std::ceil(y1) + margin);
-  return r->x0 < r->x1 && r->y0 < r->y1;
-}
 
 // Adds a changed rectangle, merging it with those it touches; with no room
 // left it joins the one it grows least.
