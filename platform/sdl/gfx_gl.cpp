@@ -34,17 +34,16 @@ static struct {
 
 tSdlGfxStats gSdlGfxStats;
 
-// Lifetime: the whole run. The current colour as last set, and whether GL
-// has yet to be told it (GfxQuadColour defers it).
-static float gColour[4] = {1, 1, 1, 1};
+// Lifetime: the whole run. Whether GL has yet to be told the current colour
+// (gShadow.colour; GfxQuadColour defers it).
 static uint8_t gColourPending;
 // Texture bound now, and which names are set to nearest filtering.
 static uint32_t gBound;
 static uint8_t gNearest[kFilterNames];
 // The projection, for GfxPixelExact and GlWindowPixelExact.
 static double gOrthoLeft, gOrthoBottom, gOrthoWidth, gOrthoHeight;
-// The rest of the state a logged frame depends on (gShadow.colour is gColour's
-// twin), and whether each pushed model-view was the identity.
+// The state a logged frame depends on, the current colour as last set among
+// it, and whether each pushed model-view was the identity.
 static tGlShadow gShadow;
 constexpr int kMatrixDepth = 32;  // OpenGL's least model-view stack
 static uint8_t gPushedIdentity[kMatrixDepth];
@@ -110,7 +109,7 @@ static void GfxSync() {
   if (gFrameLogging) FrameLogBail();
   BatchDraw();
   if (gColourPending) {
-    glColor4f(gColour[0], gColour[1], gColour[2], gColour[3]);
+    glColor4f(gShadow.colour[0], gShadow.colour[1], gShadow.colour[2], gShadow.colour[3]);
     gColourPending = 0;
   }
 }
@@ -153,10 +152,7 @@ void GfxQuadAdd(uint32_t texture, uint8_t flags, const float corners[8], const f
 }
 
 static void ColourKeep(const float colour[4]) {
-  for (int i = 0; i < 4; i++) {
-    gColour[i] = colour[i];
-    gShadow.colour[i] = colour[i];
-  }
+  for (int i = 0; i < 4; i++) gShadow.colour[i] = colour[i];
 }
 
 void GlQuadColourRun(const float colour[4]) {
@@ -180,10 +176,9 @@ void GfxQuadsFlush() {
 
 bool GlWindowPixelExact() {
   const tSdlPicture& p = gSdlScale.pixels;
-  return p.x == 0 && p.y == 0 && p.width == kScreenWidth && p.height == kScreenHeight &&
-         gSdlScale.drawableWidth == kScreenWidth && gSdlScale.drawableHeight == kScreenHeight &&
-         gGameViewport[0] == 0 && gGameViewport[1] == 0 && gGameViewport[2] == kScreenWidth &&
-         gGameViewport[3] == kScreenHeight && gOrthoLeft == 0 && gOrthoBottom == 0 &&
+  return GfxPixelExact() && p.x == 0 && p.y == 0 && gSdlScale.drawableWidth == kScreenWidth &&
+         gSdlScale.drawableHeight == kScreenHeight && gGameViewport[0] == 0 &&
+         gGameViewport[1] == 0 && gOrthoLeft == 0 && gOrthoBottom == 0 &&
          gOrthoWidth == kScreenWidth && gOrthoHeight == kScreenHeight;
 }
 
@@ -274,8 +269,7 @@ void GlShadowApply(const tGlShadow* state) {
   glClearColor(state->clearColour[0], state->clearColour[1], state->clearColour[2],
                state->clearColour[3]);
   if (state->identity) glLoadIdentity();
-  gShadow = *state;
-  ColourKeep(state->colour);
+  gShadow = *state;  // the current colour with it
   gColourPending = 1;
 }
 

@@ -146,8 +146,8 @@ TEST_F(GlFramesTest, ChangesInMorePlacesThanItKeepsApartAreMerged) {
 }
 
 // A quad drawn in the current colour, which the frame then sets: the next
-// frame begins in the colour this one left, so its logged calls equal the
-// last frame's while its picture does not.
+// frame's calls are the same while its quad, drawn in the colour the last
+// frame left, is not.
 void ColourLeftForTheNext(int k) {
   FrameStart();
   QuadDraw(gNames[0], 200, 200, 0, 0, 0, kSide, kSide);
@@ -160,9 +160,9 @@ void ColourBefore(int k) {
   if (k == 1) DrawColourSet(1.0, 0.6, 0.9, 1);  // the whole drawing of frame 1 begins as frame 0 left it
 }
 
-TEST_F(GlFramesTest, AFrameBeginningInADifferentColourIsDrawnWhole) {
+TEST_F(GlFramesTest, AQuadInTheColourTheLastFrameLeftIsDrawnAgain) {
   DrawColourSet(1, 1, 1, 1);
-  ExpectFramesAsWhole(ColourLeftForTheNext, 3, ColourBefore);
+  EXPECT_GE(ExpectFramesAsWhole(ColourLeftForTheNext, 3, ColourBefore), 1);
 }
 
 // Frames that use a transform and immediate mode, which the log does not
