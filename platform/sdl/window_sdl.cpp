@@ -55,9 +55,27 @@ static bool VideoDriverAsked(const char* name) {
   return asked && strstr(asked, name) != nullptr;
 }
 
+// Mesa's software renderer wakes every one of its rasterizer threads for
+// each frame, one per core by default. An 800 x 600 picture keeps no more
+// than a few busy: on a 15-core machine the title cost a third of a core with
+// all of them and a fifth with four, and the busiest frame drew no slower.
+// The renderer reads the count when it starts, so it is set before the
+// video driver loads it; a count the player set stays, and other drivers
+// never read it.
+constexpr int kSoftRasterThreadsMax = 4;
+
+static void SoftRasterThreadsLimit() {
+  const int cores = SDL_GetCPUCount();
+  if (cores <= 1) return;  // the renderer draws on the main thread alone
+  char count[16];
+  SDL_snprintf(count, sizeof count, "%d", cores < kSoftRasterThreadsMax ? cores : kSoftRasterThreadsMax);
+  SDL_setenv("LP_NUM_THREADS", count, 0);
+}
+
 void SdlVideoEnsure() {
   const uint32_t wanted = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
   if (SDL_WasInit(wanted) == wanted) return;
+  SoftRasterThreadsLimit();
   // The program leaves full screen itself when it loses the focus, the
   // pointer is never captured, and closing the window is a message.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
