@@ -127,6 +127,14 @@ above() {  # above X LIMIT: X > LIMIT
   awk -v x="$1" -v l="$2" 'BEGIN { exit !(x + 0 > l + 0) }'
 }
 
+# name_entry NAME: shot NAME shows the name entry: a patch of its cream box,
+# clear of its text, which no pipe on the sky fills.
+readonly NAME_ENTRY_AREA=200x30+255+250
+name_entry() {
+  above "$(convert "$SCREENS/$1.png" -crop "$NAME_ENTRY_AREA" +repage \
+    -fx 'r > 0.92 && g > 0.9 && b > 0.78 && b < 0.92 ? 1 : 0' -format '%[fx:mean]' info:)" 0.9
+}
+
 # differs A B LIMIT GEOMETRY: the GEOMETRY part of shots A and B (names in
 # build/screens) differs by more than LIMIT.
 differs() {

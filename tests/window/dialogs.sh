@@ -39,13 +39,10 @@ for letter in s t h; do
   sleep 0.3
 done
 
-# cream WINDOW NAME: the middle of the window is the name entry's cream box.
+# cream WINDOW NAME: the window shows the name entry (shot as NAME).
 cream() {
   shot "$1" "$2"
-  local rgb
-  rgb="$(convert "$SCREENS/$2.png" -crop 1x1+500+250 -format '%[fx:int(255*r)] %[fx:int(255*b)]' info:)"
-  set -- $rgb
-  [ "$1" -gt 235 ] && [ "$2" -lt 235 ]
+  name_entry "$2"
 }
 
 # A game: segments dropped, then abandoned until the lives run out.

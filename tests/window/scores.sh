@@ -14,7 +14,6 @@ source "$(dirname "$0")/common.bash" "$1"
 
 readonly ROW_TOP=173         # the band of the first table row (rows are 16 pixels apart)
 readonly MESSAGE_TOP=337     # the band of the placement message
-readonly NAME_ENTRY_AREA=200x30+255+250  # inside the name entry's cream box, clear of its text
 readonly HUD_X=700           # a pixel of the game's counters, under the top scores' panel
 readonly HUD_Y=455
 
@@ -28,14 +27,8 @@ pixel() {
   convert "$SCREENS/$1.png" -crop "1x1+$2+$3" -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
 }
 
-# name_entry NAME / game_screen NAME / scores_open NAME: the screenshot
-# shows the name entry (a patch of its cream, which no pipe on the sky
-# fills) / the game's counters / the top-scores dialog (its pale panel
-# covers the counters).
-name_entry() {
-  above "$(convert "$SCREENS/$1.png" -crop "$NAME_ENTRY_AREA" +repage \
-    -fx 'r > 0.92 && g > 0.9 && b > 0.78 && b < 0.92 ? 1 : 0' -format '%[fx:mean]' info:)" 0.9
-}
+# game_screen NAME / scores_open NAME: the screenshot shows the game's
+# counters / the top-scores dialog (its pale panel covers the counters).
 game_screen() {
   local rgb
   rgb="$(pixel "$1" "$HUD_X" "$HUD_Y")"
