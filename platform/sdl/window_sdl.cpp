@@ -58,7 +58,7 @@ static bool VideoDriverAsked(const char* name) {
 // Mesa's software renderer wakes every one of its rasterizer threads for
 // each frame, one per core by default. An 800 x 600 picture keeps no more
 // than a few busy: on a 15-core machine the title cost a third of a core with
-// all of them and a fifth with four, and the busiest frame drew no slower.
+// all of them and a quarter with four, and the busiest frame drew as fast.
 // The renderer reads the count when it starts, so it is set before the
 // video driver loads it; a count the player set stays, and other drivers
 // never read it.
