@@ -402,14 +402,13 @@ void GfxProjectionOrtho(double left, double right, double bottom, double top,
   gOrthoHeight = top - bottom;
 }
 
-void GlClearColourRun(const float colour[4]) {
-  GfxSync();
-  glClearColor(colour[0], colour[1], colour[2], colour[3]);
-  for (int i = 0; i < 4; i++) gShadow.clearColour[i] = colour[i];
-}
 void GlClearColourPass(const float colour[4]) {
   GfxSync();
   glClearColor(colour[0], colour[1], colour[2], colour[3]);
+}
+void GlClearColourRun(const float colour[4]) {
+  GlClearColourPass(colour);
+  for (int i = 0; i < 4; i++) gShadow.clearColour[i] = colour[i];
 }
 void GfxClearColor(float r, float g, float b, float a) {
   const float colour[4] = {r, g, b, a};
